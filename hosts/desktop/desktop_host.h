@@ -1,0 +1,36 @@
+// The desktop host: an SDL2 window showing the screen, the speaker through
+// SDL audio, the keyboard, and a joystick or game controller as the game port.
+// This header names no SDL type, so the app can include it without SDL.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "pc/host.h"
+#include "pc/machine.h"
+
+namespace hosts {
+
+struct DesktopOptions {
+    bool mute = false;        // no sound device output (the speaker still "sounds")
+    bool fullscreen = false;  // start in full screen (F11 or Alt+Enter toggles)
+    int scale = 0;            // initial window size as a multiple of 320x240; 0 = fit the desktop
+};
+
+class DesktopHost : public pc::Host {
+public:
+    // Opens the window (and the sound device unless muted). Returns null and
+    // sets *error when SDL cannot give a window.
+    static std::unique_ptr<DesktopHost> open(const DesktopOptions& options, std::string* error);
+
+    // The machine the window shows and the keyboard and stick reach.
+    virtual void bind(pc::Machine& machine) = 0;
+    // Runs action when the real clock reaches at_ms (scripted keys).
+    virtual void at(uint64_t at_ms, std::function<void(pc::Machine&)> action) = 0;
+    // Called with (ms, hz) for every speaker change.
+    virtual void on_sound(std::function<void(uint64_t, uint32_t)> listener) = 0;
+};
+
+}  // namespace hosts

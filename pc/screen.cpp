@@ -1,0 +1,70 @@
+#include "pc/screen.h"
+
+namespace pc {
+
+const std::array<uint32_t, 16> standard_rgb = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+void Screen::set_mode(ScreenMode mode) {
+    mode_ = mode;
+    switch (mode) {
+        case ScreenMode::text: width_ = 0, height_ = 0; break;
+        case ScreenMode::cga320:
+        case ScreenMode::tandy320: width_ = 320, height_ = 200; break;
+        case ScreenMode::ega640: width_ = 640, height_ = 200; break;
+    }
+    pixels_.fill(0);
+    touch();
+}
+
+void Screen::set_cga_palette(int palette) {
+    cga_palette_ = palette & 1;
+    touch();
+}
+
+int Screen::colours() const {
+    switch (mode_) {
+        case ScreenMode::cga320: return 4;
+        case ScreenMode::ega640:
+        case ScreenMode::tandy320: return 16;
+        case ScreenMode::text: break;
+    }
+    return 1;
+}
+
+uint8_t Screen::get(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    return pixels_[static_cast<size_t>(y) * max_width + x];
+}
+
+void Screen::set(int x, int y, uint8_t colour) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t& p = pixels_[static_cast<size_t>(y) * max_width + x];
+    uint8_t c = static_cast<uint8_t>(colour & (colours() - 1));
+    if (p != c) {
+        p = c;
+        ++version_;
+    }
+}
+
+void Screen::fill(uint8_t colour) {
+    uint8_t c = static_cast<uint8_t>(colour & (colours() - 1));
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) pixels_[static_cast<size_t>(y) * max_width + x] = c;
+    touch();
+}
+
+uint32_t Screen::rgb_of(uint8_t index) const {
+    if (mode_ == ScreenMode::cga320) {
+        // CGA palette 0: black, light green, light red, yellow;
+        // palette 1: black, light cyan, light magenta, white.
+        static constexpr uint8_t pal[2][4] = {{0, 10, 12, 14}, {0, 11, 13, 15}};
+        return standard_rgb[pal[cga_palette_][index & 3]];
+    }
+    if (mode_ == ScreenMode::text) return standard_rgb[0];
+    return standard_rgb[index & 15];
+}
+
+}  // namespace pc

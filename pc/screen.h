@@ -1,0 +1,60 @@
+// The picture the display adapter shows: a grid of colour indices and the
+// mode that says how wide it is and how the indices look.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace pc {
+
+enum class ScreenMode {
+    text,      // no graphics (before start-up, after close): shown black
+    cga320,    // 320x200, 4 colours, CGA palette 0 or 1
+    ega640,    // 640x200, 16 colours
+    tandy320,  // 320x200, 16 colours
+};
+
+// The sixteen standard colours as 0xRRGGBB.
+extern const std::array<uint32_t, 16> standard_rgb;
+
+class Screen {
+public:
+    static constexpr int max_width = 640;
+    static constexpr int max_height = 200;
+
+    // Enters a mode; clears every pixel to 0.
+    void set_mode(ScreenMode mode);
+    // CGA only: 0 = light green, light red, yellow; 1 = light cyan, light magenta, white.
+    void set_cga_palette(int palette);
+
+    ScreenMode mode() const { return mode_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int cga_palette() const { return cga_palette_; }
+    // Number of distinct colour indices of the mode (4 or 16; 1 in text mode).
+    int colours() const;
+
+    // Pixel access; out-of-screen reads give 0 and writes are ignored.
+    // Colour values are reduced to the mode's range (c & 3 or c & 15).
+    uint8_t get(int x, int y) const;
+    void set(int x, int y, uint8_t colour);
+    void fill(uint8_t colour);
+
+    // The colour (0xRRGGBB) a pixel's index shows in the current mode and palette.
+    uint32_t rgb_of(uint8_t index) const;
+
+    // Bumped by every change, so a host can tell whether to present again.
+    uint64_t version() const { return version_; }
+    void touch() { ++version_; }
+
+    const uint8_t* row(int y) const { return &pixels_[static_cast<size_t>(y) * max_width]; }
+
+private:
+    ScreenMode mode_ = ScreenMode::text;
+    int width_ = 0, height_ = 0;
+    int cga_palette_ = 0;
+    uint64_t version_ = 0;
+    std::array<uint8_t, max_width * max_height> pixels_{};
+};
+
+}  // namespace pc

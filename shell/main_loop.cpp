@@ -1,8 +1,15 @@
 #include "shell/main_loop.h"
 
+#include <cstdlib>
+
 #include "platform/bios.h"
 #include "platform/console.h"
+#include "shell/games.h"
+#include "shell/input.h"
+#include "shell/picture_menu.h"
 #include "shell/settings.h"
+#include "shell/text_menu.h"
+#include "shell/title.h"
 #include "toolkit/canvas.h"
 #include "toolkit/lettering.h"
 
@@ -41,14 +48,50 @@ void start_up() {
     platform::on_quit([] { leave_to_dos(); });
 }
 
+GameEntry game_table[4] = {
+    {1, equation_game},
+    {1, construction_game},
+    {0, depot_game},
+    {0, patterns_game},
+};
+void (*praise_entry)(int16_t) = praise_screen;
+
 void miraboo_main() {
     start_up();
-    box(0, 0, 319, 199, BLACK, 1, 0);
-    // Until the menus are in: ESC followed by Y leaves, any other key is ignored.
+    current_game = title_screen();
+    int16_t choice = current_game;
     for (;;) {
-        uint16_t key = platform::bios_read_key();
-        if ((key & 0xFF) != 27) continue;
-        uint16_t answer = platform::bios_read_key();
-        if ((answer & 0xFF) == 'y' || (answer & 0xFF) == 'Y') leave_to_dos();
+        // The menus, until one of them names a game.
+        while (current_game > 6) {
+            set_numlock(0);
+            abort_flag = 0;
+            if (current_game == 8) choice = picture_menu();
+            current_game = static_cast<int16_t>(std::abs(choice));
+            abort_flag = 0;
+            if (current_game == 7) {
+                choice = text_menu();
+                current_game = static_cast<int16_t>(std::abs(choice));
+                abort_flag = 0;
+            }
+        }
+        if (top_number == 0) top_number = 9;
+        settings_sync(choice);
+        if (joystick) {
+            // The stick's place now is its rest place for the game.
+            int16_t buttons, x, y;
+            joy_present = read_joystick(buttons, x, y);
+            joy_centre_x = x;
+            joy_centre_y = y;
+        }
+        box(0, 0, 319, 199, BLACK, 1, 0);
+        if (current_game >= 1 && current_game <= 4) {
+            const GameEntry& game = game_table[current_game - 1];
+            set_numlock(game.numlock);
+            game.play();
+        }
+        current_game = static_cast<int16_t>(std::abs(choice));  // a game may have used it
+        if (current_game != 3 && !abort_flag) praise_entry(current_game);
+        current_game = 8;
+        abort_flag = 0;
     }
 }

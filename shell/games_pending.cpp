@@ -1,0 +1,14 @@
+// Games that are not built yet: each returns at once, so that choosing one
+// goes through the settings and straight back to the picture menu. Each one
+// leaves this file when its game lands.
+#include "shell/games.h"
+
+void equation_game() {}
+
+void construction_game() {}
+
+void depot_game() {}
+
+void patterns_game() {}
+
+void praise_screen(int16_t /*game*/) {}

@@ -1,0 +1,202 @@
+// The settings file "miraboo.dat": sixteen one-byte values, four per game.
+//
+// The layout is that of a DOS text file: a 10 is written as the pair 13, 10;
+// on reading a 13 is skipped and a 26 ends the file. A 13 or a 26 of its own
+// (highest numbers the parent may set) is stored as that value with the high
+// bit set, 0x8D or 0x9A, and read back as 13 or 26; no setting ever has the
+// high bit, so every older file reads as before.
+//
+// A store builds the whole file under a temporary name in the same directory,
+// forces it to the disk and then renames it over the old one, so that a store
+// cut short leaves the old file whole. A file without write permission is
+// never replaced.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "shell/settings.h"
+
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr int game_count = 4, field_count = 4;
+using Table = int16_t[game_count][field_count];
+
+constexpr int byte_lf = 10, byte_cr = 13, byte_eof = 26;
+constexpr int stored_cr = 0x80 | byte_cr, stored_eof = 0x80 | byte_eof;
+
+const char* const temp_file_name = "miraboo.dat.new";
+
+// The values each field may hold for each game, and what the text menu gives
+// it when the parent only presses Enter (PATTERNS never asks for a highest
+// number; the main loop gives it 9). A joystick may be switched on with Alt-J
+// in any game, so 1 is valid for every game.
+struct Range {
+    int16_t low, high, fallback;
+};
+constexpr Range valid[game_count][field_count] = {
+    {{1, 3, 2}, {0, 1, 0}, {0, 1, 0}, {6, 10, 6}},  // EQUATION
+    {{1, 3, 2}, {0, 1, 0}, {0, 1, 0}, {6, 99, 6}},  // CONSTRUCT
+    {{1, 6, 2}, {0, 1, 0}, {0, 0, 0}, {6, 99, 6}},  // FREIGHT DEPOT
+    {{2, 5, 2}, {0, 1, 0}, {0, 0, 0}, {9, 9, 9}},   // PATTERNS
+};
+
+int16_t in_range(int game, int field, int16_t value) {
+    const Range& r = valid[game][field];
+    return (value < r.low || value > r.high) ? r.fallback : value;
+}
+
+// Reads the next value as the text-mode layout gives it; -1 at or past the end.
+class ValueReader {
+public:
+    explicit ValueReader(std::FILE* file) : file_(file) {}
+    int16_t next() {
+        for (;;) {
+            if (ended_) return -1;
+            const int c = std::getc(file_);
+            if (c == EOF || c == byte_eof) {
+                ended_ = true;
+                return -1;
+            }
+            if (c == byte_cr) continue;
+            if (c == stored_cr) return byte_cr;
+            if (c == stored_eof) return byte_eof;
+            return static_cast<int16_t>(c);
+        }
+    }
+
+private:
+    std::FILE* file_;
+    bool ended_ = false;
+};
+
+enum class FileState { missing_or_empty, read, unreadable };
+
+FileState read_table(Table& table) {
+    for (auto& row : table)
+        for (int16_t& v : row) v = 1;
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(settings_file_name, ec);
+    if (ec) return FileState::unreadable;
+    if (!exists) return FileState::missing_or_empty;
+    std::FILE* file = std::fopen(settings_file_name, "rb");
+    if (!file) return FileState::unreadable;
+    const int first = std::getc(file);
+    if (first == EOF) {
+        const bool failed = std::ferror(file);
+        std::fclose(file);
+        return failed ? FileState::unreadable : FileState::missing_or_empty;
+    }
+    std::ungetc(first, file);
+    ValueReader reader(file);
+    for (auto& row : table)
+        for (int16_t& v : row) v = reader.next();
+    std::fclose(file);
+    return FileState::read;
+}
+
+// A file the user has made read-only (or cannot write) is left alone.
+bool may_replace_file() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(settings_file_name, ec);
+    if (status.type() == fs::file_type::not_found) return true;
+    if (ec || status.type() != fs::file_type::regular) return false;
+    if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) return false;
+    std::FILE* probe = std::fopen(settings_file_name, "r+b");
+    if (!probe) return false;
+    std::fclose(probe);
+    return true;
+}
+
+bool put_value(std::FILE* file, int16_t value) {
+    const int b = value & 0xFF;
+    switch (b) {
+        case byte_lf:
+            return std::putc(byte_cr, file) != EOF && std::putc(byte_lf, file) != EOF;
+        case byte_cr:
+            return std::putc(stored_cr, file) != EOF;
+        case byte_eof:
+            return std::putc(stored_eof, file) != EOF;
+        default:
+            return std::putc(b, file) != EOF;
+    }
+}
+
+bool flush_to_disk(std::FILE* file) {
+    if (std::fflush(file) != 0) return false;
+#if defined(_WIN32)
+    return _commit(_fileno(file)) == 0;
+#else
+    return fsync(fileno(file)) == 0;
+#endif
+}
+
+void sync_directory() {
+#if !defined(_WIN32)
+    const int dir = open(".", O_RDONLY);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+#endif
+}
+
+void write_table(const Table& table) {
+    if (!may_replace_file()) return;
+    std::FILE* file = std::fopen(temp_file_name, "wb");
+    if (!file) return;
+    bool ok = true;
+    for (const auto& row : table)
+        for (int16_t v : row) ok = ok && put_value(file, v);
+    ok = flush_to_disk(file) && ok;
+    ok = (std::fclose(file) == 0) && ok;
+    std::error_code ec;
+    if (ok) std::filesystem::rename(temp_file_name, settings_file_name, ec);
+    if (!ok || ec) {
+        std::filesystem::remove(temp_file_name, ec);
+        return;
+    }
+    sync_directory();
+}
+
+// Keeps the options in memory within what game g may run with.
+void keep_in_range(int g) {
+    operation = in_range(g, 0, operation);
+    joystick = in_range(g, 1, joystick);
+    eq_format = in_range(g, 2, eq_format);
+    top_number = in_range(g, 3, top_number);
+}
+
+}  // namespace
+
+void settings_sync(int16_t code) {
+    const int g = std::abs(code) - 1;
+    if (g < 0 || g >= game_count) return;
+    Table table;
+    const FileState state = read_table(table);
+    const bool store = code < 0 || state == FileState::missing_or_empty;
+    if (store) {
+        keep_in_range(g);
+        table[g][0] = operation;
+        table[g][1] = joystick;
+        table[g][2] = eq_format;
+        table[g][3] = top_number;
+        write_table(table);
+        return;
+    }
+    int16_t row[field_count];
+    for (int f = 0; f < field_count; ++f) row[f] = in_range(g, f, table[g][f]);
+    if (g == 3) operation = row[0];
+    if (joystick == 0) joystick = row[1];
+    eq_format = row[2];
+    top_number = row[3];
+    keep_in_range(g);
+}

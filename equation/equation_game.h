@@ -14,8 +14,8 @@ extern int16_t group_left;   // x of the first column or row place
 extern int16_t plus_offset;  // the big plus sign stands this far left of the end of group A
 extern int16_t plus_y;       // base line of the plus sign
 extern int16_t top_y, bottom_y, middle_y;  // y of the objects; middle_y also the height offset
-extern int16_t row_slots;    // subtraction: places in the first row
-extern int16_t one_row;      // subtraction: 1 when all objects stand in one row
+extern int16_t row_slots;                  // subtraction: places in the first row
+extern int16_t one_row;                    // subtraction: 1 when all objects stand in one row
 // The crane kind's picture of its open grab, for the length of one problem.
 extern void* object_buffer;
 

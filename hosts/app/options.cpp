@@ -1,0 +1,162 @@
+#include "hosts/app/options.h"
+
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+const char usage[] =
+    "Usage: miraboo [OPTION]...\n"
+    "MIRABOO 2.2, an arithmetic and reasoning game for small children, on a simulated PC.\n"
+    "\n"
+    "  --machine=ega|cga|mcga|tandy|hercules|none\n"
+    "                   the display adapter the game finds (default ega: EGA/VGA class).\n"
+    "                   hercules is detected as a Hercules card, which the game cannot\n"
+    "                   use, so it stops with its graphics error; none has no graphics.\n"
+    "  --headless       no window and no sound device; a virtual clock that passes\n"
+    "                   every wait at once (runs are repeatable)\n"
+    "  --keys=SCRIPT    keys to type, tokens separated by spaces:\n"
+    "                     a single character (typed as on a US keyboard: capitals and\n"
+    "                     shifted symbols with Shift), space enter esc backspace tab,\n"
+    "                     up down left right, f1..f10, alt-a..alt-z, kp0..kp9 (keypad);\n"
+    "                     +MS: the next key MS ms after the previous one;\n"
+    "                     @MS: the next key at MS ms after the start.\n"
+    "                   Without a timing token a key follows the previous one after\n"
+    "                   50 ms; the first comes at 0 ms. Names are case-insensitive.\n"
+    "  --until=MS       end the run at MS ms (exit status 124, like timeout(1)).\n"
+    "                   Without it a headless run ends 10000 ms after its last\n"
+    "                   scripted key or just after its last shot (also status 124).\n"
+    "  --shot=MS:FILE   at MS ms write the screen to FILE as PNG, one pixel per\n"
+    "                   device pixel (640x200 or 320x200) in the colours the adapter\n"
+    "                   shows; in text mode (no graphics open) a black 320x200 image.\n"
+    "                   Repeatable. A shot that cannot be written ends the run with\n"
+    "                   status 3.\n"
+    "  --clock=SECONDS  the calendar time at start, in seconds since 1970\n"
+    "                   (default: the real time)\n"
+    "  --sound-log=FILE write one line per speaker change: \"MS HZ\" (HZ 0 = off)\n"
+    "  --joystick       fit a game port with a centred stick (the desktop uses a\n"
+    "                   game controller for it when one is found)\n"
+    "  --mute           desktop: no sound output\n"
+    "  --fullscreen     desktop: start in full screen\n"
+    "  --scale=N        desktop: window of N times 320x240 (1..16; default: fit)\n"
+    "  --help           show this text and exit\n"
+    "\n"
+    "Exit status: 0 after the exit prompt's Y, 1 when graphics cannot start,\n"
+    "2 for a bad command line, 3 when a shot cannot be written, 124 at the end\n"
+    "of a timed run.\n";
+
+// A whole decimal number of at most 15 digits, or nullopt.
+std::optional<uint64_t> number(std::string_view s) {
+    if (s.empty() || s.size() > 15) return std::nullopt;
+    uint64_t n = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return n;
+}
+
+std::optional<pc::Adapter> adapter_named(std::string_view s) {
+    struct Named {
+        const char* name;
+        pc::Adapter adapter;
+    };
+    static const Named names[] = {
+        {"ega", pc::Adapter::ega},           {"cga", pc::Adapter::cga},
+        {"mcga", pc::Adapter::mcga},         {"tandy", pc::Adapter::tandy},
+        {"hercules", pc::Adapter::hercules}, {"none", pc::Adapter::none},
+    };
+    for (const Named& n : names)
+        if (s == n.name) return n.adapter;
+    return std::nullopt;
+}
+
+}  // namespace
+
+const char* usage_text() {
+    return usage;
+}
+
+ParseResult parse_options(int argc, const char* const* argv) {
+    ParseResult r;
+    Options& o = r.options;
+    auto fail = [&r](std::string message) {
+        r.error = std::move(message);
+        return r;
+    };
+
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::string_view name = arg, value;
+        bool has_value = false;
+        if (size_t eq = arg.find('='); eq != std::string_view::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            has_value = true;
+        }
+        const std::string shown(name);
+
+        // Switches take no value.
+        bool* flag = nullptr;
+        if (name == "--headless") flag = &o.headless;
+        if (name == "--joystick") flag = &o.joystick;
+        if (name == "--mute") flag = &o.mute;
+        if (name == "--fullscreen") flag = &o.fullscreen;
+        if (name == "--help") flag = &o.help;
+        if (flag) {
+            if (has_value) return fail("option " + shown + " takes no value");
+            *flag = true;
+            continue;
+        }
+
+        const bool known = name == "--machine" || name == "--keys" || name == "--until" ||
+                           name == "--shot" || name == "--clock" || name == "--sound-log" ||
+                           name == "--scale";
+        if (!known) return fail("unknown option '" + std::string(arg) + "'");
+        if (!has_value) return fail("option " + shown + " needs a value: " + shown + "=...");
+
+        if (name == "--machine") {
+            std::optional<pc::Adapter> a = adapter_named(value);
+            if (!a)
+                return fail("bad --machine value '" + std::string(value) +
+                            "' (expected ega, cga, mcga, tandy, hercules or none)");
+            o.adapter = *a;
+        } else if (name == "--keys") {
+            std::string error;
+            if (!hosts::parse_key_script(value, &o.keys, &error)) return fail(error);
+            o.keys_script = std::string(value);
+        } else if (name == "--until") {
+            std::optional<uint64_t> ms = number(value);
+            if (!ms)
+                return fail("bad --until value '" + std::string(value) +
+                            "' (expected milliseconds, a whole number)");
+            o.until_ms = *ms;
+        } else if (name == "--shot") {
+            size_t colon = value.find(':');
+            std::optional<uint64_t> ms;
+            if (colon != std::string_view::npos) ms = number(value.substr(0, colon));
+            if (!ms || colon + 1 >= value.size())
+                return fail("bad --shot value '" + std::string(value) + "' (expected MS:FILE)");
+            o.shots.push_back({*ms, std::string(value.substr(colon + 1))});
+        } else if (name == "--clock") {
+            std::optional<uint64_t> s = number(value);
+            if (!s)
+                return fail("bad --clock value '" + std::string(value) +
+                            "' (expected seconds since 1970, a whole number)");
+            o.clock_s = static_cast<int64_t>(*s);
+        } else if (name == "--sound-log") {
+            if (value.empty()) return fail("option --sound-log needs a file name");
+            o.sound_log = std::string(value);
+        } else if (name == "--scale") {
+            std::optional<uint64_t> n = number(value);
+            if (!n || *n < 1 || *n > 16)
+                return fail("bad --scale value '" + std::string(value) +
+                            "' (expected a whole number from 1 to 16)");
+            o.scale = static_cast<int>(*n);
+        }
+    }
+    return r;
+}
+
+}  // namespace app

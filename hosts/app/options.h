@@ -1,0 +1,50 @@
+// The command line of the miraboo executable.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/key_script.h"
+#include "pc/gfx/graphics.h"
+
+namespace app {
+
+struct Shot {
+    uint64_t at_ms;
+    std::string path;
+    bool operator==(const Shot&) const = default;
+};
+
+struct Options {
+    pc::Adapter adapter = pc::Adapter::ega;
+    bool headless = false;
+    std::string keys_script;               // as given
+    std::vector<hosts::ScriptedKey> keys;  // parsed
+    std::optional<uint64_t> until_ms;
+    std::vector<Shot> shots;
+    std::optional<int64_t> clock_s;  // none: the real time at start
+    std::string sound_log;           // empty: none
+    bool joystick = false;
+    bool mute = false;
+    bool fullscreen = false;
+    int scale = 0;  // 0: fit the desktop
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line is good
+    bool ok() const { return error.empty(); }
+};
+
+ParseResult parse_options(int argc, const char* const* argv);
+
+// The --help text.
+const char* usage_text();
+
+// How long a headless run without --until goes on after its last scripted key.
+constexpr uint64_t default_run_tail_ms = 10000;
+
+}  // namespace app

@@ -1,0 +1,156 @@
+#include "hosts/app/run.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "hosts/headless/headless_host.h"
+#include "hosts/headless/png_writer.h"
+#include "hosts/headless/sound_log.h"
+#include "pc/machine.h"
+#include "platform/attach.h"
+#include "shell/main_loop.h"
+#ifdef MIRABOO_HAVE_DESKTOP
+#include "hosts/desktop/desktop_host.h"
+#endif
+
+namespace app {
+
+namespace {
+
+using Action = std::function<void(pc::Machine&)>;
+using Schedule = std::function<void(uint64_t, Action)>;
+
+// Status of a run whose shot could not be written.
+constexpr int shot_failed_status = 3;
+
+// Keys and shots, through the host's scheduler.
+void schedule_inputs(const Options& o, const Schedule& at) {
+    for (const hosts::ScriptedKey& k : o.keys) {
+        at(k.at_ms, [k](pc::Machine& m) { m.keyboard.press(k.scan, k.mods, k.grey); });
+    }
+    for (const Shot& shot : o.shots) {
+        at(shot.at_ms, [shot](pc::Machine& m) {
+            std::string error;
+            if (!hosts::write_screen_png(m.screen, shot.path, &error)) {
+                std::fprintf(stderr, "miraboo: the shot at %" PRIu64 " ms failed: %s\n", shot.at_ms,
+                             error.c_str());
+                throw pc::ProgramExit{shot_failed_status};
+            }
+        });
+    }
+}
+
+// When a headless run ends: --until, else 10 s after the last key (and never
+// before the last shot).
+uint64_t headless_end_ms(const Options& o) {
+    if (o.until_ms) return *o.until_ms;
+    uint64_t end = default_run_tail_ms;
+    for (const hosts::ScriptedKey& k : o.keys) end = std::max(end, k.at_ms + default_run_tail_ms);
+    for (const Shot& s : o.shots) end = std::max(end, s.at_ms);
+    return end;
+}
+
+void warn_late_shots(const Options& o, uint64_t end_ms) {
+    for (const Shot& s : o.shots)
+        if (s.at_ms > end_ms)
+            std::fprintf(stderr,
+                         "miraboo: warning: the shot at %" PRIu64
+                         " ms comes after the end of the run (%" PRIu64 " ms) and is not taken\n",
+                         s.at_ms, end_ms);
+}
+
+// Runs the program on an assembled machine; its exit status.
+int run_program(pc::Machine& machine) {
+    platform::attach(&machine);
+    int status = 0;
+    try {
+        miraboo_main();
+    } catch (const pc::ProgramExit& e) {
+        status = e.status;
+    }
+    std::fflush(stdout);
+    platform::attach(nullptr);
+    return status;
+}
+
+int run_headless(const Options& o, const pc::MachineConfig& config, hosts::SoundLog& log) {
+    hosts::HeadlessHost host;
+    pc::Machine machine(config, host);
+    host.bind(machine);
+    host.on_sound([&log](uint64_t ms, uint32_t hz) { log.record(ms, hz); });
+    schedule_inputs(o, [&host](uint64_t ms, Action a) { host.at(ms, std::move(a)); });
+    uint64_t end = headless_end_ms(o);
+    warn_late_shots(o, end);
+    host.set_end_ms(end);
+    return run_program(machine);
+}
+
+#ifdef MIRABOO_HAVE_DESKTOP
+int run_desktop(const Options& o, const pc::MachineConfig& config, hosts::SoundLog& log) {
+    hosts::DesktopOptions desktop;
+    desktop.mute = o.mute;
+    desktop.fullscreen = o.fullscreen;
+    desktop.scale = o.scale;
+    std::string error;
+    std::unique_ptr<hosts::DesktopHost> host = hosts::DesktopHost::open(desktop, &error);
+    if (!host) {
+        std::fprintf(stderr, "miraboo: cannot open the window: %s\n", error.c_str());
+        return 1;
+    }
+    pc::Machine machine(config, *host);
+    host->bind(machine);
+    host->on_sound([&log](uint64_t ms, uint32_t hz) { log.record(ms, hz); });
+    schedule_inputs(o, [&host](uint64_t ms, Action a) { host->at(ms, std::move(a)); });
+    if (o.until_ms) {
+        warn_late_shots(o, *o.until_ms);
+        host->at(*o.until_ms, [](pc::Machine&) { throw pc::ProgramExit{124}; });
+    }
+    return run_program(machine);
+}
+#endif
+
+}  // namespace
+
+int run(const Options& o) {
+#ifndef MIRABOO_HAVE_DESKTOP
+    if (!o.headless) {
+        std::fprintf(stderr,
+                     "miraboo: this build has no desktop window (built without SDL2); "
+                     "use --headless\n");
+        return 2;
+    }
+#endif
+    pc::MachineConfig config;
+    config.adapter = o.adapter;
+    config.game_port = o.joystick;
+    config.calendar_start_s = o.clock_s ? *o.clock_s : static_cast<int64_t>(std::time(nullptr));
+
+    hosts::SoundLog log;
+    if (!o.sound_log.empty()) {
+        std::string error;
+        if (!log.open(o.sound_log, &error)) {
+            std::fprintf(stderr, "miraboo: %s\n", error.c_str());
+            return 2;
+        }
+    }
+
+    int status;
+#ifdef MIRABOO_HAVE_DESKTOP
+    status = o.headless ? run_headless(o, config, log) : run_desktop(o, config, log);
+#else
+    status = run_headless(o, config, log);
+#endif
+    if (!log.close()) {
+        std::fprintf(stderr, "miraboo: the sound log %s could not be written completely\n",
+                     o.sound_log.c_str());
+        if (status == 0 || status == 124) status = 3;
+    }
+    return status;
+}
+
+}  // namespace app

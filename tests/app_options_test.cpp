@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hosts/app/options.h"
+
+namespace {
+
+app::ParseResult parse(const std::vector<const char*>& args) {
+    std::vector<const char*> argv{"miraboo"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return app::parse_options(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(AppOptions, DefaultsWithoutArguments) {
+    app::ParseResult r = parse({});
+    ASSERT_TRUE(r.ok()) << r.error;
+    const app::Options& o = r.options;
+    EXPECT_EQ(o.adapter, pc::Adapter::ega);
+    EXPECT_FALSE(o.headless);
+    EXPECT_TRUE(o.keys.empty());
+    EXPECT_FALSE(o.until_ms);
+    EXPECT_TRUE(o.shots.empty());
+    EXPECT_FALSE(o.clock_s);
+    EXPECT_TRUE(o.sound_log.empty());
+    EXPECT_FALSE(o.joystick || o.mute || o.fullscreen || o.help);
+    EXPECT_EQ(o.scale, 0);
+}
+
+TEST(AppOptions, ReadsEveryOption) {
+    app::ParseResult r =
+        parse({"--headless", "--machine=cga", "--keys=esc +200 y", "--until=5000",
+               "--shot=100:/tmp/a.png", "--shot=2500:b c.png", "--clock=86400", "--sound-log=s.log",
+               "--joystick", "--mute", "--fullscreen", "--scale=3"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    const app::Options& o = r.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.adapter, pc::Adapter::cga);
+    ASSERT_EQ(o.keys.size(), 2u);
+    EXPECT_EQ(o.keys[0], (hosts::ScriptedKey{0, 0x01, 0, false}));
+    EXPECT_EQ(o.keys[1], (hosts::ScriptedKey{200, 0x15, 0, false}));
+    EXPECT_EQ(o.until_ms, 5000u);
+    EXPECT_EQ(o.shots, (std::vector<app::Shot>{{100, "/tmp/a.png"}, {2500, "b c.png"}}));
+    EXPECT_EQ(o.clock_s, 86400);
+    EXPECT_EQ(o.sound_log, "s.log");
+    EXPECT_TRUE(o.joystick && o.mute && o.fullscreen);
+    EXPECT_EQ(o.scale, 3);
+}
+
+TEST(AppOptions, MachineNames) {
+    const std::pair<const char*, pc::Adapter> cases[] = {
+        {"--machine=ega", pc::Adapter::ega},           {"--machine=cga", pc::Adapter::cga},
+        {"--machine=mcga", pc::Adapter::mcga},         {"--machine=tandy", pc::Adapter::tandy},
+        {"--machine=hercules", pc::Adapter::hercules}, {"--machine=none", pc::Adapter::none},
+    };
+    for (const auto& [arg, adapter] : cases) {
+        app::ParseResult r = parse({arg});
+        ASSERT_TRUE(r.ok()) << arg << ": " << r.error;
+        EXPECT_EQ(r.options.adapter, adapter) << arg;
+    }
+}
+
+TEST(AppOptions, HelpIsRecognisedAndTheTextNamesEveryOption) {
+    EXPECT_TRUE(parse({"--help"}).options.help);
+    std::string text = app::usage_text();
+    for (const char* name :
+         {"--machine=", "--headless", "--keys=", "--until=", "--shot=", "--clock=", "--sound-log=",
+          "--joystick", "--mute", "--fullscreen", "--scale=", "--help"})
+        EXPECT_NE(text.find(name), std::string::npos) << name;
+}
+
+TEST(AppOptions, RefusesBadOptionsWithAMessageNamingTheFault) {
+    const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{"--bogus"}, "--bogus"},
+        {{"game.dat"}, "game.dat"},
+        {{"-h"}, "-h"},
+        {{"--machine=vga"}, "vga"},
+        {{"--machine"}, "--machine"},
+        {{"--machine="}, "--machine"},
+        {{"--headless=yes"}, "--headless"},
+        {{"--help=1"}, "--help"},
+        {{"--keys=esc bogus-token"}, "bogus-token"},
+        {{"--until=soon"}, "soon"},
+        {{"--until=-5"}, "-5"},
+        {{"--until="}, "--until"},
+        {{"--shot=100"}, "100"},
+        {{"--shot=100:"}, "100:"},
+        {{"--shot=:x.png"}, ":x.png"},
+        {{"--shot=1e3:x.png"}, "1e3:x.png"},
+        {{"--clock=yesterday"}, "yesterday"},
+        {{"--sound-log="}, "--sound-log"},
+        {{"--scale=0"}, "0"},
+        {{"--scale=17"}, "17"},
+        {{"--scale=two"}, "two"},
+        {{"--headless", "--frobnicate", "--help"}, "--frobnicate"},
+    };
+    for (const auto& [args, named] : cases) {
+        app::ParseResult r = parse(args);
+        std::string shown = args.front();
+        EXPECT_FALSE(r.ok()) << shown;
+        EXPECT_NE(r.error.find(named), std::string::npos) << shown << ": " << r.error;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+// The miraboo executable run as a user runs it, headless.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/png_writer.h"
+#include "pc/screen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class E2e : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        std::string templ = (fs::temp_directory_path() / "miraboo-e2e-XXXXXX").string();
+        ASSERT_NE(mkdtemp(templ.data()), nullptr);
+        dir_ = templ;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    // Runs the executable in the temporary directory (its settings file lands
+    // there). args is passed to the shell as written.
+    RunResult run(const std::string& args) {
+        std::string command = "cd '" + dir_.string() +
+                              "' && timeout -s KILL 120 '" MIRABOO_EXE "' " + args +
+                              " >out.txt 2>err.txt </dev/null";
+        int raw = std::system(command.c_str());
+        RunResult r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = slurp(dir_ / "out.txt");
+        r.err = slurp(dir_ / "err.txt");
+        return r;
+    }
+
+    fs::path dir_;
+};
+
+// The colours a screen mode can show.
+std::set<uint32_t> colours_of(pc::ScreenMode mode, int cga_palette = 0) {
+    pc::Screen screen;
+    screen.set_mode(mode);
+    if (mode == pc::ScreenMode::cga320) screen.set_cga_palette(cga_palette);
+    std::set<uint32_t> set;
+    for (int i = 0; i < screen.colours(); ++i) set.insert(screen.rgb_of(static_cast<uint8_t>(i)));
+    return set;
+}
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint32_t> rgb;
+    uint32_t at(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
+};
+
+Image read_image(const fs::path& path) {
+    Image image;
+    std::string error;
+    EXPECT_TRUE(hosts::read_png(path.string(), &image.width, &image.height, &image.rgb, &error))
+        << error;
+    return image;
+}
+
+TEST_F(E2e, HelpListsTheOptions) {
+    RunResult r = run("--help");
+    EXPECT_EQ(r.status, 0);
+    for (const char* name : {"--machine=", "--headless", "--keys=", "--until=", "--shot=",
+                             "--clock=", "--sound-log=", "--joystick", "--mute", "--scale="})
+        EXPECT_NE(r.out.find(name), std::string::npos) << name;
+}
+
+TEST_F(E2e, BadCommandLinesEndWithStatus2BeforeRunning) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--headless --keys='esc bogus-token'", "'bogus-token'"},
+        {"--headless --machine=vga", "vga"},
+        {"--headless --until=soon", "soon"},
+        {"--headless --frobnicate", "--frobnicate"},
+        {"--headless --sound-log=no/such/dir/s.log", "no/such/dir/s.log"},
+    };
+    for (const auto& [args, named] : cases) {
+        RunResult r = run(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.err.find(named), std::string::npos) << args << ": " << r.err;
+        EXPECT_FALSE(fs::exists(dir_ / "miraboo.dat")) << args;
+    }
+}
+
+TEST_F(E2e, HerculesTakesTheGraphicsFailurePath) {
+    // The text-mode screen is shot as black.
+    RunResult r = run("--headless --machine=hercules --until=5000 --shot=0:text.png");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out.rfind(" Graphics System Error: ", 0), 0u) << r.out;
+    EXPECT_EQ(r.out.back(), '\n');
+    Image shot = read_image(dir_ / "text.png");
+    EXPECT_EQ(shot.width, 320);
+    EXPECT_EQ(shot.height, 200);
+    for (uint32_t c : shot.rgb) ASSERT_EQ(c, 0u);
+}
+
+TEST_F(E2e, TheExitPromptsYesEndsWithStatus0AndNoKeepsRunning) {
+    RunResult yes = run("--headless --until=5000 --keys='@1000 esc +300 y'");
+    EXPECT_EQ(yes.status, 0) << yes.err;
+    EXPECT_TRUE(yes.err.empty()) << yes.err;
+
+    RunResult no = run("--headless --until=5000 --keys='@1000 esc +300 n'");
+    EXPECT_EQ(no.status, 124) << no.err;
+}
+
+TEST_F(E2e, TheRunEndsAtUntilOrAfterTheLastKeyAndShot) {
+    // Without --until: 10 s after the last key, or at the last shot when later.
+    RunResult keys = run("--headless --keys='@1000 space' --shot=10999:in.png");
+    EXPECT_EQ(keys.status, 124) << keys.err;
+    EXPECT_TRUE(fs::exists(dir_ / "in.png"));
+    RunResult shot = run("--headless --shot=15000:late.png");
+    EXPECT_EQ(shot.status, 124) << shot.err;
+    EXPECT_TRUE(fs::exists(dir_ / "late.png"));
+    // With --until a shot past the end is not taken, and the user is told.
+    RunResult until = run("--headless --until=3000 --shot=3000:end.png --shot=3001:past.png");
+    EXPECT_EQ(until.status, 124) << until.err;
+    EXPECT_TRUE(fs::exists(dir_ / "end.png"));
+    EXPECT_FALSE(fs::exists(dir_ / "past.png"));
+    EXPECT_NE(until.err.find("3001 ms"), std::string::npos) << until.err;
+}
+
+TEST_F(E2e, ShotsHaveTheDeviceSizeAndTheAdaptersColours) {
+    struct Probe {
+        int x, y;
+        uint32_t rgb;
+    };
+    struct Case {
+        const char* machine;
+        int width;
+        std::set<uint32_t> colours;
+        std::vector<Probe> probes;  // device pixels of the title screen's header
+    };
+    const auto& std_rgb = pc::standard_rgb;
+    std::set<uint32_t> cga = colours_of(pc::ScreenMode::cga320, 0);
+    for (uint32_t c : colours_of(pc::ScreenMode::cga320, 1)) cga.insert(c);
+    const Case cases[] = {
+        // 16 colours: a light blue band round a blue panel; x doubled on the EGA.
+        {"ega",
+         640,
+         colours_of(pc::ScreenMode::ega640),
+         {{50, 3, std_rgb[9]}, {36, 30, std_rgb[1]}}},
+        {"tandy",
+         320,
+         colours_of(pc::ScreenMode::tandy320),
+         {{25, 3, std_rgb[9]}, {18, 30, std_rgb[1]}}},
+        // CGA palette 0: the frame in colour 1 (light green) on black.
+        {"cga", 320, cga, {{15, 30, std_rgb[10]}, {18, 30, 0}}},
+        {"mcga", 320, cga, {{15, 30, std_rgb[10]}, {18, 30, 0}}},
+    };
+    for (const Case& c : cases) {
+        RunResult r = run(std::string("--headless --until=200 --clock=0 --machine=") + c.machine +
+                          " --shot=100:shot.png");
+        EXPECT_EQ(r.status, 124) << c.machine << ": " << r.err;
+        Image shot = read_image(dir_ / "shot.png");
+        EXPECT_EQ(shot.width, c.width) << c.machine;
+        EXPECT_EQ(shot.height, 200) << c.machine;
+        ASSERT_EQ(shot.rgb.size(), static_cast<size_t>(c.width) * 200) << c.machine;
+        // The corner is never drawn on; every pixel is one the adapter can show.
+        EXPECT_EQ(shot.at(0, 0), 0u) << c.machine;
+        EXPECT_EQ(shot.at(c.width - 1, 199), 0u) << c.machine;
+        for (const Probe& p : c.probes)
+            EXPECT_EQ(shot.at(p.x, p.y), p.rgb) << c.machine << " at " << p.x << "," << p.y;
+        std::set<uint32_t> seen(shot.rgb.begin(), shot.rgb.end());
+        for (uint32_t colour : seen)
+            EXPECT_TRUE(c.colours.count(colour)) << c.machine << std::hex << " colour " << colour;
+        fs::remove(dir_ / "shot.png");
+    }
+}
+
+TEST_F(E2e, RunsWithTheSameInputsGiveTheSameScreenAndSound) {
+    const std::string args =
+        "--headless --until=4000 --clock=1000000 --keys='@1500 space +700 right' "
+        "--shot=3000:";
+    RunResult a = run(args + "a.png --sound-log=a.log");
+    RunResult b = run(args + "b.png --sound-log=b.log");
+    EXPECT_EQ(a.status, 124) << a.err;
+    EXPECT_EQ(b.status, 124) << b.err;
+    EXPECT_EQ(slurp(dir_ / "a.png"), slurp(dir_ / "b.png"));
+    std::string log = slurp(dir_ / "a.log");
+    EXPECT_EQ(log, slurp(dir_ / "b.log"));
+    // Every line is "MS HZ", in time order, within the run.
+    std::istringstream lines(log);
+    std::string line;
+    long long last_ms = 0;
+    while (std::getline(lines, line)) {
+        long long ms = -1, hz = -1;
+        char extra = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%lld %lld%c", &ms, &hz, &extra), 2) << line;
+        EXPECT_GE(ms, last_ms) << line;
+        EXPECT_LE(ms, 4000) << line;
+        EXPECT_GE(hz, 0) << line;
+        last_ms = ms;
+    }
+}
+
+TEST_F(E2e, AShotThatCannotBeWrittenEndsWithStatus3) {
+    RunResult r = run("--headless --until=1000 --shot=100:no/such/dir/x.png");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_NE(r.err.find("no/such/dir/x.png"), std::string::npos) << r.err;
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "hosts/headless/key_script.h"
+
+#include <gtest/gtest.h>
+
+#include "pc/keyboard.h"
+
+namespace {
+
+using hosts::ScriptedKey;
+constexpr unsigned S = pc::mod_shift, A = pc::mod_alt;
+
+std::vector<ScriptedKey> parse(const std::string& script) {
+    std::vector<ScriptedKey> keys;
+    std::string error;
+    EXPECT_TRUE(hosts::parse_key_script(script, &keys, &error)) << script << ": " << error;
+    return keys;
+}
+
+TEST(KeyScript, ParsesKeysAndTimes) {
+    struct Case {
+        std::string script;
+        std::vector<ScriptedKey> keys;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"   ", {}},
+        {"a", {{0, 0x1E, 0, false}}},
+        {"A", {{0, 0x1E, S, false}}},
+        {"a b  c", {{0, 0x1E, 0, false}, {50, 0x30, 0, false}, {100, 0x2E, 0, false}}},
+        {"7 & ? / ~ ` \" '",
+         {{0, 0x08, 0, false},
+          {50, 0x08, S, false},
+          {100, 0x35, S, false},
+          {150, 0x35, 0, false},
+          {200, 0x29, S, false},
+          {250, 0x29, 0, false},
+          {300, 0x28, S, false},
+          {350, 0x28, 0, false}}},
+        {"+ @ =", {{0, 0x0D, S, false}, {50, 0x03, S, false}, {100, 0x0D, 0, false}}},
+        {"space ENTER Esc backspace tab",
+         {{0, 0x39, 0, false},
+          {50, 0x1C, 0, false},
+          {100, 0x01, 0, false},
+          {150, 0x0E, 0, false},
+          {200, 0x0F, 0, false}}},
+        {"up down left right",
+         {{0, 0x48, 0, true}, {50, 0x50, 0, true}, {100, 0x4B, 0, true}, {150, 0x4D, 0, true}}},
+        {"f1 F10 f2", {{0, 0x3B, 0, false}, {50, 0x44, 0, false}, {100, 0x3C, 0, false}}},
+        {"alt-s ALT-J Alt-m alt-a alt-z",
+         {{0, 0x1F, A, false},
+          {50, 0x24, A, false},
+          {100, 0x32, A, false},
+          {150, 0x1E, A, false},
+          {200, 0x2C, A, false}}},
+        {"kp0 kp5 KP9", {{0, 0x52, 0, false}, {50, 0x4C, 0, false}, {100, 0x49, 0, false}}},
+        // Timing: +MS after the previous key, @MS from the start.
+        {"+300 a", {{300, 0x1E, 0, false}}},
+        {"a +1000 b c", {{0, 0x1E, 0, false}, {1000, 0x30, 0, false}, {1050, 0x2E, 0, false}}},
+        {"@2000 esc y", {{2000, 0x01, 0, false}, {2050, 0x15, 0, false}}},
+        {"a @10 b", {{0, 0x1E, 0, false}, {10, 0x30, 0, false}}},
+        {"a +0 b", {{0, 0x1E, 0, false}, {0, 0x30, 0, false}}},
+        {"a @1000 +200 b", {{0, 0x1E, 0, false}, {1200, 0x30, 0, false}}},
+        {"a +100 +100 b", {{0, 0x1E, 0, false}, {200, 0x30, 0, false}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parse(c.script), c.keys) << "script: " << c.script;
+}
+
+TEST(KeyScript, RefusesBadTokensNamingThem) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a bogus-token b", "bogus-token"},
+        {"f11", "f11"},
+        {"f0", "f0"},
+        {"kp10", "kp10"},
+        {"alt-1", "alt-1"},
+        {"alt-", "alt-"},
+        {"ctrl-a", "ctrl-a"},
+        {"+12x a", "+12x"},
+        {"a +500", "+500"},
+        {"\x80", "\x80"},
+    };
+    for (const auto& [script, token] : cases) {
+        std::vector<ScriptedKey> keys;
+        std::string error;
+        EXPECT_FALSE(hosts::parse_key_script(script, &keys, &error)) << script;
+        EXPECT_NE(error.find("'" + token + "'"), std::string::npos) << script << ": " << error;
+    }
+}
+
+TEST(KeyScript, TypedCharactersComeOutOfTheBiosAsWritten) {
+    // Every printable character a script can name reaches the program as itself.
+    for (int c = 0x21; c < 0x7F; ++c) {
+        std::string script(1, static_cast<char>(c));
+        std::vector<ScriptedKey> keys = parse(script);
+        ASSERT_EQ(keys.size(), 1u) << script;
+        pc::Keyboard kb;
+        kb.flags = 0;
+        EXPECT_EQ(kb.translate(keys[0].scan, keys[0].mods, keys[0].grey) & 0xFF, c) << script;
+    }
+}
+
+}  // namespace

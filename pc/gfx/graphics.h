@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "pc/raster.h"
 #include "pc/screen.h"
 
 namespace pc {
@@ -34,13 +35,14 @@ public:
     // Opens graphics. driver cga: mode 0..3 = 320x200 with palette 0..3 (we
     // have palettes 0 and 1; 2 and 3 show as 0 and 1); driver ega: mode 0 =
     // 640x200 16 colours. Fails (result() != ok) when the adapter cannot show
-    // the mode. Resets viewport, colour, fill and line width.
+    // the mode. detect_auto takes the detected driver in its mode 0. Resets
+    // viewport, colour (the mode's highest), fill and line width.
     void init(int driver, int mode);
     // Result of the last init (and clears it, as the classic library does).
     int result();
     static const char* error_text(int code);
-    // Mode change within the open driver: clears the screen; CGA modes 0 and 1
-    // choose the palette.
+    // Mode change within the open driver: clears the screen and resets the
+    // state as init does; CGA modes 0 and 1 choose the palette.
     void set_mode(int mode);
     void close();
     bool is_open() const { return open_; }
@@ -74,15 +76,24 @@ public:
     void out_text(int x, int y, const char* text);
     int text_height() const { return 8; }
 
-    // Bytes get_image writes for the rectangle.
+    // Bytes get_image writes for the rectangle (the format is raster's: a
+    // small header, then a byte a pixel; at most one screen's worth).
     static size_t image_size(int x1, int y1, int x2, int y2);
-    // A null buffer does nothing.
+    // A null buffer does nothing. put_image clips to the viewport; an unknown
+    // operation copies.
     void get_image(int x1, int y1, int x2, int y2, void* buffer) const;
     void put_image(int x, int y, const void* buffer, int op);
 
 private:
-    bool inside(int x, int y) const;  // device coords, after viewport offset
-    void plot(int x, int y, int colour);
+    // Where drawing may go, on the screen (empty while graphics is closed).
+    raster::Clip clip() const;
+    // Viewport-relative coordinates to screen pixels.
+    raster::Coord at_x(int x) const { return raster::Coord{x} + vx1_; }
+    raster::Coord at_y(int y) const { return raster::Coord{y} + vy1_; }
+    // Enters the screen mode of a driver and mode; false when the adapter cannot show it.
+    bool enter(int driver, int mode);
+    // Viewport, colour, fill and line width as a fresh start-up leaves them.
+    void reset_state();
 
     Screen& screen_;
     Adapter adapter_;

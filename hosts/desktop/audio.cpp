@@ -1,0 +1,39 @@
+#include "hosts/desktop/audio.h"
+
+namespace hosts {
+
+std::unique_ptr<Audio> Audio::open(std::function<double()> clock) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    std::unique_ptr<Audio> audio(new Audio());
+    audio->clock_ = std::move(clock);
+    SDL_AudioSpec want{}, have{};
+    want.freq = 48000;
+    want.format = AUDIO_F32SYS;
+    want.channels = 1;
+    want.samples = 512;  // about 11 ms a block
+    want.callback = &Audio::callback;
+    want.userdata = audio.get();
+    audio->device_ =
+        SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (audio->device_ == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    // The callback does not run before the device is unpaused.
+    audio->schedule_ = std::make_unique<ToneSchedule>(have.freq);
+    SDL_PauseAudioDevice(audio->device_, 0);
+    return audio;
+}
+
+Audio::~Audio() {
+    if (device_) SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SDLCALL Audio::callback(void* self, Uint8* stream, int length) {
+    auto* audio = static_cast<Audio*>(self);
+    audio->schedule_->fill(reinterpret_cast<float*>(stream),
+                           length / static_cast<int>(sizeof(float)), audio->clock_());
+}
+
+}  // namespace hosts

@@ -1,0 +1,35 @@
+// The speaker through the sound device: mono, at 48 kHz or the device's rate,
+// in short blocks, the wave made by a ToneSchedule in the device's callback.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "hosts/desktop/tone_schedule.h"
+
+namespace hosts {
+
+class Audio {
+public:
+    // clock: the host's milliseconds, with fractions, callable from the
+    // device's thread. Null when there is no sound device (the game then runs silent).
+    static std::unique_ptr<Audio> open(std::function<double()> clock);
+    ~Audio();
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+    void speaker_changed(uint64_t at_ms, uint32_t hz) { schedule_->post(at_ms, hz); }
+
+private:
+    Audio() = default;
+    static void SDLCALL callback(void* self, Uint8* stream, int length);
+
+    SDL_AudioDeviceID device_ = 0;
+    std::function<double()> clock_;
+    std::unique_ptr<ToneSchedule> schedule_;
+};
+
+}  // namespace hosts

@@ -1,0 +1,144 @@
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "hosts/desktop/sdl_host.h"
+
+namespace hosts {
+
+namespace {
+constexpr uint64_t frame_ms = 17;  // at most 60 pictures a second
+}  // namespace
+
+std::unique_ptr<DesktopHost> DesktopHost::open(const DesktopOptions& options, std::string* error) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (error) *error = SDL_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);  // failing: no stick
+    std::unique_ptr<Video> video = Video::open(options, error);
+    if (!video) {
+        SDL_Quit();
+        return nullptr;
+    }
+    const uint64_t start = SDL_GetTicks64();
+    std::unique_ptr<Audio> audio;
+    if (!options.mute)
+        audio = Audio::open([start] { return static_cast<double>(SDL_GetTicks64() - start); });
+    return std::make_unique<SdlHost>(std::move(video), std::move(audio), start);
+}
+
+SdlHost::SdlHost(std::unique_ptr<Video> video, std::unique_ptr<Audio> audio, uint64_t start_ticks)
+    : video_(std::move(video)), audio_(std::move(audio)), start_ticks_(start_ticks) {
+    // Keys come as key events; the pointer means nothing to the game, and its
+    // motion would only wake the waits.
+    SDL_StopTextInput();
+    SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+}
+
+SdlHost::~SdlHost() = default;
+
+void SdlHost::bind(pc::Machine& machine) {
+    machine_ = &machine;
+    if (joysticks_.any()) {
+        machine.game_port.present = true;
+        joysticks_.report(machine.game_port);
+    }
+    sync_held_modifiers(static_cast<Uint16>(SDL_GetModState()));
+    redraw_ = true;
+}
+
+void SdlHost::at(uint64_t at_ms, std::function<void(pc::Machine&)> action) {
+    actions_.emplace(at_ms, std::move(action));
+}
+
+void SdlHost::run_due_actions() {
+    if (!machine_) return;
+    const uint64_t now = now_ms();
+    while (!actions_.empty() && actions_.begin()->first <= now) {
+        auto it = actions_.begin();
+        auto action = std::move(it->second);
+        actions_.erase(it);
+        action(*machine_);
+    }
+}
+
+void SdlHost::present_if_due() {
+    static const pc::Screen blank;  // before a machine is bound: black
+    const uint64_t version = machine_ ? machine_->screen.version() : 0;
+    if (version == shown_version_ && !redraw_) return;
+    const uint64_t now = now_ms();
+    if (presented_ && now < last_present_ms_ + frame_ms) return;
+    video_->present(machine_ ? machine_->screen : blank);
+    shown_version_ = version;
+    redraw_ = false;
+    presented_ = true;
+    last_present_ms_ = now;
+}
+
+uint64_t SdlHost::next_duty_ms() {
+    const uint64_t now = now_ms();
+    uint64_t wait = UINT64_MAX;
+    if (machine_ && !actions_.empty()) {
+        uint64_t next = actions_.begin()->first;
+        wait = next > now ? next - now : 0;
+    }
+    bool stale = redraw_ || (machine_ && machine_->screen.version() != shown_version_);
+    if (stale) {
+        uint64_t next = last_present_ms_ + frame_ms;
+        wait = std::min(wait, next > now ? next - now : 0);
+    }
+    return wait;
+}
+
+void SdlHost::serve() {
+    run_due_actions();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+    present_if_due();
+}
+
+void SdlHost::wait_event(int timeout_ms) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeout_ms)) handle(event);
+}
+
+void SdlHost::sleep_until_ms(uint64_t deadline_ms) {
+    for (;;) {
+        serve();
+        const uint64_t now = now_ms();
+        if (now >= deadline_ms) return;
+        uint64_t wait = std::min<uint64_t>({deadline_ms - now, next_duty_ms(), 1000});
+        wait_event(static_cast<int>(wait));
+    }
+}
+
+void SdlHost::idle() {
+    const uint64_t keys_before = keys_delivered_;
+    serve();
+    if (keys_delivered_ == keys_before) wait_event(1);
+}
+
+void SdlHost::speaker_changed(uint32_t hz) {
+    const uint64_t now = now_ms();
+    if (sound_listener_) sound_listener_(now, hz);
+    if (audio_) audio_->speaker_changed(now, hz);
+}
+
+int SdlHost::text_mode_key() {
+    if (isatty(STDIN_FILENO)) {
+        int c = std::getchar();
+        return c == EOF ? -1 : c;
+    }
+    // No terminal: only a scripted key can come.
+    serve();
+    while (machine_ && !machine_->keyboard.available() && !actions_.empty())
+        sleep_until_ms(std::max(actions_.begin()->first, now_ms()));
+    if (!machine_ || !machine_->keyboard.available()) return -1;
+    return machine_->keyboard.take() & 0xFF;
+}
+
+}  // namespace hosts

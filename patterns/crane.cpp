@@ -5,7 +5,9 @@
 
 namespace {
 
-int16_t at(int v) { return static_cast<int16_t>(v); }
+int16_t at(int v) {
+    return static_cast<int16_t>(v);
+}
 
 }  // namespace
 

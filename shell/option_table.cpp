@@ -3,7 +3,7 @@
 
 const char* option_text[OPTION_ENTRIES + 1] = {
     "",
-    "PROGRAM        ",   // 1: the game window
+    "PROGRAM        ",  // 1: the game window
     "EQUATIONS",
     "CONSTRUCTION",
     "FREIGHT DEPOT",

@@ -23,7 +23,9 @@ constexpr int16_t first_y = 7, last_y = 169;
 // Help of the menu level: three pages from context 6.
 constexpr int16_t help_context = 6, help_pages = 3;
 
-int16_t poll() { return poll_input(3, 168, help_context, help_pages, 1); }
+int16_t poll() {
+    return poll_input(3, 168, help_context, help_pages, 1);
+}
 
 enum class KeyEffect { none, choose, text_menu };
 

@@ -10,7 +10,9 @@
 
 namespace {
 
-int16_t at(int v) { return static_cast<int16_t>(v); }
+int16_t at(int v) {
+    return static_cast<int16_t>(v);
+}
 
 void draw_umbrella(int16_t x, int16_t y) {
     pen_to(x, y, MAGENTA);
@@ -112,8 +114,12 @@ void draw_footer() {
     if (scale_x == 1) {
         text_cell(1, 4, "Press SPACEBAR to select PROGRAM", LIGHTRED);
         const FooterPart parts[] = {
-            {2, LIGHTGREEN, "[ "}, {4, YELLOW, "ALT M"}, {9, LIGHTGREEN, "=Alt Menu,   "},
-            {20, YELLOW, "F1"},    {22, LIGHTGREEN, "=Help,  "}, {30, YELLOW, "ESC"},
+            {2, LIGHTGREEN, "[ "},
+            {4, YELLOW, "ALT M"},
+            {9, LIGHTGREEN, "=Alt Menu,   "},
+            {20, YELLOW, "F1"},
+            {22, LIGHTGREEN, "=Help,  "},
+            {30, YELLOW, "ESC"},
             {33, LIGHTGREEN, "=End ]"},
         };
         footer_row(25, parts, 7);

@@ -55,7 +55,7 @@ int16_t in_range(int game, int field, int16_t value) {
 
 // Reads the next value as the text-mode layout gives it; -1 at or past the end.
 class ValueReader {
-public:
+   public:
     explicit ValueReader(std::FILE* file) : file_(file) {}
     int16_t next() {
         for (;;) {
@@ -72,7 +72,7 @@ public:
         }
     }
 
-private:
+   private:
     std::FILE* file_;
     bool ended_ = false;
 };

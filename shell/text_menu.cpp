@@ -43,8 +43,9 @@ void draw_header() {
 void draw_footer() {
     if (scale_x == 1) {
         const FooterPart parts[] = {
-            {2, LIGHTGREEN, "Key "}, {6, YELLOW, "F1"},   {9, LIGHTGREEN, "for Help,  Key"},
-            {24, YELLOW, "F2"},      {27, LIGHTGREEN, "to Start Over"},
+            {2, LIGHTGREEN, "Key "},           {6, YELLOW, "F1"},
+            {9, LIGHTGREEN, "for Help,  Key"}, {24, YELLOW, "F2"},
+            {27, LIGHTGREEN, "to Start Over"},
         };
         for (const FooterPart& p : parts) text_cell(25, p.column, p.text, p.colour);
         return;

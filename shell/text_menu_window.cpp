@@ -17,7 +17,9 @@ constexpr int16_t status_menu = 8, status_restart = 9;
 constexpr int16_t format_title = 21, number_title = 26;
 constexpr int16_t KEY_BACKSPACE = 0x0E08;
 
-int16_t at(int v) { return static_cast<int16_t>(v); }
+int16_t at(int v) {
+    return static_cast<int16_t>(v);
+}
 
 // The two images of the check-mark cell: with the tick, and empty.
 struct TickCell {
@@ -31,8 +33,7 @@ struct TickCell {
 
 void draw_window(int16_t t, int16_t R, int16_t C, int16_t c, int16_t d) {
     const int16_t L = at(std::strlen(option_text[t]) - 1);
-    box(at(8 * (C - 2)), at(8 * (R - 2)), at(8 * (C + L + 2)), at(8 * R + 16 * d + 8), BLACK, 1,
-        0);
+    box(at(8 * (C - 2)), at(8 * (R - 2)), at(8 * (C + L + 2)), at(8 * R + 16 * d + 8), BLACK, 1, 0);
     box(at(8 * (C - 2) + 1), at(8 * (R - 2) + 1), at(8 * (C + L + 2) - 1), at(8 * R + 16 * d + 7),
         c, 1, 0);
     box(at(8 * (C - 2) + 4), at(8 * (R - 2) + 4), at(8 * (C + L + 2) - 4), at(8 * R + 16 * d + 4),
@@ -105,8 +106,8 @@ int16_t type_number(int16_t& status, int16_t R, int16_t C, int16_t c, int16_t he
 
 }  // namespace
 
-int16_t option_window(int16_t game, int16_t t, int16_t& status, int16_t& R, int16_t& C,
-                      int16_t c, int16_t d, int16_t help_context, int16_t help_pages) {
+int16_t option_window(int16_t game, int16_t t, int16_t& status, int16_t& R, int16_t& C, int16_t c,
+                      int16_t d, int16_t help_context, int16_t help_pages) {
     option_text[29] = (game == 1) ? "(6 to 10 valid)" : "(6 to 99 valid)";
     int16_t check = WHITE;
     if (graph_driver == 1) {

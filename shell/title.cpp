@@ -18,7 +18,9 @@ namespace {
 
 constexpr int16_t title_done = 8;
 
-int16_t at(int v) { return static_cast<int16_t>(v); }
+int16_t at(int v) {
+    return static_cast<int16_t>(v);
+}
 
 void draw_header() {
     const bool cga = graph_driver == 1;
@@ -139,8 +141,8 @@ int16_t title_screen() {
     draw_bulldozer(290, 145);
 
     const SumGlyph sum[] = {
-        {"2", 246, WHITE, LIGHTBLUE, 70},     {"+", 241, LIGHTRED, LIGHTRED, 100},
-        {"2", 246, WHITE, LIGHTBLUE, 130},    {"=", 242, LIGHTRED, LIGHTRED, 160},
+        {"2", 246, WHITE, LIGHTBLUE, 70},  {"+", 241, LIGHTRED, LIGHTRED, 100},
+        {"2", 246, WHITE, LIGHTBLUE, 130}, {"=", 242, LIGHTRED, LIGHTRED, 160},
         {"?", 248, YELLOW, YELLOW, 190},
     };
     for (;;) {

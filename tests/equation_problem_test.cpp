@@ -410,10 +410,7 @@ TEST_F(EquationEngine, ConstructMakesUpItsEquationAndClosesWithTwoTones) {
             EXPECT_EQ(pc.host.now_ms() - on[1].at_ms, 55u + 500u);
             EXPECT_GE(on[0].at_ms, start + 100);
         }
-        if (op == 3)
-            EXPECT_EQ(types, (std::set<int16_t>{1, 2}));
-        else
-            EXPECT_EQ(types, (std::set<int16_t>{op}));
+        EXPECT_EQ(types, op == 3 ? (std::set<int16_t>{1, 2}) : (std::set<int16_t>{op}));
     }
 }
 

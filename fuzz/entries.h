@@ -45,15 +45,16 @@ inline void draw_macro_bytes(MacroMachine&, const uint8_t* data, size_t size) {
     draw_macro(text.c_str());
 }
 
+// The margin around the viewport is still blank (it is only drawn on when a
+// stroke escapes the clip).
 inline bool outside_viewport_blank(const MacroMachine& m) {
     const pc::Screen& s = m.pc.machine.screen;
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x) {
-            const bool inside =
-                x >= MacroMachine::margin && x <= s.width() - 1 - MacroMachine::margin &&
-                y >= MacroMachine::margin && y <= s.height() - 1 - MacroMachine::margin;
-            if (!inside && s.get(x, y) != 0) return false;
-        }
+    const int w = s.width(), h = s.height(), k = MacroMachine::margin;
+    for (int y = 0; y < h; ++y) {
+        const bool full_row = y < k || y >= h - k;
+        for (int x = 0; x < w; x = (full_row || x < k - 1 || x >= w - k) ? x + 1 : w - k)
+            if (s.get(x, y) != 0) return false;
+    }
     return true;
 }
 

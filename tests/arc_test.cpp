@@ -136,8 +136,14 @@ TEST_P(Arc, RadiiFollowTheAspect) {
 
 TEST_P(Arc, EndZeroIsTheWholeEllipse) {
     ArcScreen s(GetParam());
+    // 6.2831 radians make 360 degrees: on the Tandy the tracer draws the whole
+    // ellipse without consulting (or filling) the limit tables.
+    for (auto* t : {limit_a, limit_b, limit_c, limit_d})
+        for (int i = 0; i < 9; ++i) t[i] = 0;
     const Drawn d = s.draw(150, 90, 30, 0.0, 0.0, 0.8);
     for (int deg = 0; deg < 360; deg += 3) EXPECT_TRUE(d.lit_near(deg, 2.0)) << deg;
+    for (auto* t : {limit_a, limit_b, limit_c, limit_d})
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(t[i], 0);
 }
 
 TEST_P(Arc, StartAboveEndInOneQuadrantLeavesOnlyTheGap) {
@@ -263,6 +269,32 @@ TEST(EllipseTracer, WholeEllipseIsClosedSymmetricAndTrue) {
                 EXPECT_GE(neighbours, 2) << x << "," << y;
             }
         EXPECT_GE(count, 4 * std::max(r.a, r.b));
+    }
+}
+
+// Where the midpoint decision is exactly 0 the tracer keeps its course: in the
+// first half y stays (3 by 2: (1, 2) is followed by (2, 2), not (2, 1)); in
+// the second half x stays (6 by 5: (5, 3) is followed by (5, 2), not (6, 2)).
+TEST(EllipseTracer, TiesDoNotStep) {
+    TestPc pc(adapter_config(pc::Adapter::tandy));
+    display_init();
+    const struct {
+        int a, b;
+        std::set<std::pair<int, int>> upper_right;  // (dx, dy up)
+    } cases[] = {
+        {3, 2, {{0, 2}, {1, 2}, {2, 2}, {3, 1}, {3, 0}}},
+        {6, 5, {{0, 5}, {1, 5}, {2, 5}, {3, 4}, {4, 4}, {5, 3}, {5, 2}, {6, 1}, {6, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " by " << c.b);
+        pc.machine.screen.fill(0);
+        set_colour(WHITE);
+        trace_ellipse(static_cast<int16_t>(c.a), static_cast<int16_t>(c.b), 0, 0, 100, 100);
+        std::set<std::pair<int, int>> lit;
+        for (int y = 80; y <= 100; ++y)
+            for (int x = 100; x <= 120; ++x)
+                if (pc.machine.screen.get(x, y)) lit.insert({x - 100, 100 - y});
+        EXPECT_EQ(lit, c.upper_right);
     }
 }
 

@@ -2,8 +2,6 @@
 // tracer on the Tandy back-end.
 #include "toolkit/arc.h"
 
-#include <cmath>
-
 #include "platform/bios.h"
 #include "platform/graphics.h"
 #include "toolkit/canvas.h"

@@ -45,7 +45,7 @@ void Machine::poke(uint16_t segment, uint16_t offset, uint8_t value) {
 
 uint16_t Machine::equipment() const {
     uint16_t word = 0x0021;  // a diskette drive, 80-column colour display
-    if (config_.game_port) word |= 0x1000;
+    if (game_port.present) word |= 0x1000;  // fitted at start, or a controller found later
     return word;
 }
 

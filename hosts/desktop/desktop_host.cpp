@@ -107,6 +107,7 @@ void SdlHost::wait_event(int timeout_ms) {
 }
 
 void SdlHost::sleep_until_ms(uint64_t deadline_ms) {
+    acted_since_idle_ = true;
     for (;;) {
         serve();
         const uint64_t now = now_ms();
@@ -116,13 +117,32 @@ void SdlHost::sleep_until_ms(uint64_t deadline_ms) {
     }
 }
 
+uint64_t SdlHost::idle_wait_ms() {
+    // After the program did something (drew, sounded, slept) it may be running
+    // an animation between polls: give it back about a millisecond. Polling and
+    // nothing else, it can only be waiting for input (which ends the wait at
+    // once) or for the timer: then sleep until the next timer tick.
+    const uint64_t version = machine_ ? machine_->screen.version() : 0;
+    const bool busy = acted_since_idle_ || version != idle_version_;
+    acted_since_idle_ = false;
+    idle_version_ = version;
+    if (busy) return 1;
+    const uint64_t now = now_ms();
+    const uint64_t next_tick = static_cast<uint64_t>(pc::ticks_at_ms(now)) + 1;
+    const uint64_t tick_ms = (next_tick * 65536000ULL + 1193181ULL) / 1193182ULL;
+    uint64_t wait = tick_ms > now ? tick_ms - now : 1;
+    return std::clamp<uint64_t>(std::min(wait, next_duty_ms()), 1, 60);
+}
+
 void SdlHost::idle() {
     const uint64_t keys_before = keys_delivered_;
     serve();
-    if (keys_delivered_ == keys_before) wait_event(1);
+    if (keys_delivered_ != keys_before) return;
+    wait_event(static_cast<int>(idle_wait_ms()));
 }
 
 void SdlHost::speaker_changed(uint32_t hz) {
+    acted_since_idle_ = true;
     const uint64_t now = now_ms();
     if (sound_listener_) sound_listener_(now, hz);
     if (audio_) audio_->speaker_changed(now, hz);

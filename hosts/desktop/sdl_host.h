@@ -48,6 +48,8 @@ private:
     void present_if_due();
     // Milliseconds until the next thing the host must do by itself (action, picture).
     uint64_t next_duty_ms();
+    // How long idle() may wait for an event.
+    uint64_t idle_wait_ms();
 
     SdlSession session_;
     std::unique_ptr<Video> video_;
@@ -62,7 +64,9 @@ private:
     bool redraw_ = true;                   // the window needs drawing whatever the version
     uint64_t last_present_ms_ = 0;
     bool presented_ = false;
-    uint64_t keys_delivered_ = 0;  // key presses passed on, to tell whether idle() saw one
+    bool acted_since_idle_ = true;  // slept or sounded since the last idle()
+    uint64_t idle_version_ = 0;     // the screen version at the last idle()
+    uint64_t keys_delivered_ = 0;   // key presses passed on, to tell whether idle() saw one
 };
 
 }  // namespace hosts

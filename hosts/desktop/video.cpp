@@ -1,10 +1,32 @@
 #include "hosts/desktop/video.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "hosts/desktop/picture_fit.h"
 
 namespace hosts {
+
+namespace {
+
+// An OpenGL that draws on the processor (a virtual display, a machine without
+// a driver) costs many times what SDL's own software drawing does.
+bool emulates_graphics_card(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!get_string || !SDL_GL_GetCurrentContext()) return false;
+    constexpr unsigned gl_renderer = 0x1F01;
+    const char* name = reinterpret_cast<const char*>(get_string(gl_renderer));
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+}
+
+}  // namespace
 
 std::unique_ptr<Video> Video::open(const DesktopOptions& options, std::string* error) {
     int scale = options.scale;
@@ -24,8 +46,17 @@ std::unique_ptr<Video> Video::open(const DesktopOptions& options, std::string* e
     }
     SDL_SetWindowMinimumSize(video->window_, 320, 240);
     video->renderer_ = SDL_CreateRenderer(video->window_, -1, SDL_RENDERER_TARGETTEXTURE);
-    if (!video->renderer_)
-        video->renderer_ = SDL_CreateRenderer(video->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (video->renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) &&
+        emulates_graphics_card(video->renderer_)) {
+        SDL_DestroyRenderer(video->renderer_);
+        video->renderer_ = nullptr;
+    }
+    if (!video->renderer_) {
+        // SDL's own drawing, straight into the window system's buffer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        video->renderer_ = SDL_CreateRenderer(video->window_, -1,
+                                              SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!video->renderer_) {
         if (error) *error = std::string("no renderer: ") + SDL_GetError();
         return nullptr;

@@ -8,7 +8,7 @@
 constexpr int16_t SMALL_MINUS = 10, SMALL_PLUS = 11, SMALL_EQUALS = 12;
 
 // A crate at (glyph_x, glyph_y) bearing n (0..99, or -1, -2, -3 for minus,
-// plus, equals); its outline is 20 wide and 12 high from (glyph_x, glyph_y).
+// plus, equals); its outline spans glyph_x + 1 to + 20 and glyph_y + 1 to + 12.
 void draw_crate(int16_t n);
 // n in small glyphs on the base line y: a sign (n < 0: glyph -n + 9) or a
 // single digit at x + 3, two digits at x and x + 8.

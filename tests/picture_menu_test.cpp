@@ -5,9 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "depot/crate.h"
+#include "patterns/crane.h"
 #include "pc/host.h"
 #include "shell/input.h"
 #include "shell/settings.h"
@@ -16,6 +23,7 @@
 #include "support/test_pc.h"
 #include "toolkit/canvas.h"
 #include "toolkit/display.h"
+#include "toolkit/lettering.h"
 
 using testing_support::adapter_config;
 using testing_support::MenuDriver;
@@ -191,5 +199,141 @@ TEST(PictureMenuScreen, LabelsRunDownTheStrips) {
         word += testing_support::text_at_device(pc.machine.screen, 18, 24 + 8 * k, 1, BLACK)[0];
     EXPECT_EQ(word, "EQUATION");
 }
+
+// The pictures the menu borrows from the games.
+class MenuPictures : public testing::TestWithParam<pc::Adapter> {
+   protected:
+    MenuPictures() : pc(adapter_config(GetParam())) { display_init(); }
+    std::vector<uint8_t> drawn(const std::function<void()>& draw) {
+        box(0, 0, 319, 199, BLACK, 1, 0);
+        draw();
+        const pc::Screen& s = pc.machine.screen;
+        std::vector<uint8_t> v;
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x) v.push_back(s.get(x, y));
+        return v;
+    }
+    // Logical bounding box of the pixels not black: x1, y1, x2, y2.
+    std::array<int, 4> extent() const {
+        const pc::Screen& s = pc.machine.screen;
+        const int sx = s.width() / 320;
+        std::array<int, 4> e{999, 999, -1, -1};
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x)
+                if (s.get(x * sx, y) != 0) {
+                    e[0] = std::min(e[0], x);
+                    e[1] = std::min(e[1], y);
+                    e[2] = std::max(e[2], x);
+                    e[3] = std::max(e[3], y);
+                }
+        return e;
+    }
+    TestPc pc;
+};
+
+TEST_P(MenuPictures, NumbersPlaceTheirSmallGlyphs) {
+    struct Case {
+        int16_t n;
+        std::vector<std::pair<int16_t, int16_t>> glyphs;  // code, x offset
+    };
+    const Case cases[] = {
+        {12, {{1, 0}, {2, 8}}},    {7, {{7, 3}}},
+        {-2, {{SMALL_PLUS, 3}}},   {-1, {{SMALL_MINUS, 3}}},
+        {-3, {{SMALL_EQUALS, 3}}}, {90, {{9, 0}, {0, 8}}},
+    };
+    for (const Case& c : cases) {
+        const auto number = drawn([&] { draw_number(c.n, 100, 60, WHITE); });
+        const auto glyphs = drawn([&] {
+            for (const auto& [code, dx] : c.glyphs)
+                draw_small_glyph(code, static_cast<int16_t>(100 + dx), 60, WHITE);
+        });
+        EXPECT_EQ(number, glyphs) << c.n;
+    }
+}
+
+TEST_P(MenuPictures, SmallGlyphsStandOnTheirBaseLine) {
+    for (int16_t code = 0; code <= SMALL_EQUALS; ++code) {
+        drawn([&] { draw_small_glyph(code, 100, 60, WHITE); });
+        const auto e = extent();
+        EXPECT_GE(e[0], 100) << code;
+        EXPECT_LE(e[2], 108) << code;
+        EXPECT_GE(e[1], 51) << code;
+        EXPECT_LE(e[3], 61) << code;
+    }
+}
+
+TEST_P(MenuPictures, CrateColoursFollowTheAdapter) {
+    const bool cga = GetParam() == pc::Adapter::cga;
+    drawn([] {
+        glyph_x = 100;
+        glyph_y = 100;
+        draw_crate(5);
+    });
+    const pc::Screen& s = pc.machine.screen;
+    const int sx = s.width() / 320;
+    EXPECT_EQ(s.get(120 * sx, 106), cga ? LIGHTGREEN : YELLOW);  // the right side
+    EXPECT_EQ(s.get(110 * sx, 112), cga ? LIGHTGREEN : YELLOW);  // the bottom
+    int digit = 0;
+    for (int y = 102; y <= 111; ++y)
+        for (int x = 102; x <= 119; ++x) digit += s.get(x * sx, y) == (cga ? BLACK : WHITE);
+    EXPECT_GT(digit, 4);
+    EXPECT_EQ(extent(), (std::array<int, 4>{101, 101, 120, 112}));  // top at glyph_y + 1
+}
+
+TEST_P(MenuPictures, ErasedJawsLeaveTheirCableStub) {
+    for (auto jaws : {open_jaws, closed_jaws}) {
+        drawn([&] {
+            jaws(100, 50, LIGHTRED, 6);
+            jaws(100, 50, BLACK, 6);
+        });
+        const pc::Screen& s = pc.machine.screen;
+        const int sx = s.width() / 320;
+        int gray = 0, other = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const int p = s.get(x * sx, y);
+                if (p == LIGHTGRAY)
+                    ++gray;
+                else if (p != 0)
+                    ++other;
+            }
+        EXPECT_GE(gray, 3);
+        EXPECT_EQ(other, 0);
+        const auto e = extent();
+        EXPECT_EQ(e[0], 106);  // the stub hangs at x + 6
+        EXPECT_EQ(e[2], 106);
+    }
+}
+
+TEST_P(MenuPictures, TheCraneHangsItsJawsWhereTheFinaleExpectsThem) {
+    // Drawing the open jaws again over the crane's own changes nothing.
+    const auto crane = drawn([] { draw_pattern_crane(160, 120, LIGHTRED); });
+    const auto again = drawn([] {
+        draw_pattern_crane(160, 120, LIGHTRED);
+        open_jaws(138, 71, LIGHTRED, -1);
+    });
+    EXPECT_EQ(crane, again);
+    const auto e = extent();
+    EXPECT_LT(e[0], 160);  // the boom reaches up and left of the tracks
+    EXPECT_LT(e[1], 100);
+}
+
+TEST_P(MenuPictures, PencilGrowsByItsExtraLength) {
+    drawn([] { draw_pencil(100, 40, 0); });
+    const auto short_one = extent();
+    drawn([] { draw_pencil(100, 40, 20); });
+    const auto long_one = extent();
+    EXPECT_EQ(long_one[1], short_one[1]);
+    EXPECT_EQ(long_one[3], short_one[3] + 20);
+    EXPECT_EQ(long_one[0], short_one[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Adapters, MenuPictures,
+                         testing::Values(pc::Adapter::ega, pc::Adapter::cga, pc::Adapter::tandy),
+                         [](const auto& info) {
+                             return std::string(info.param == pc::Adapter::ega   ? "ega"
+                                                : info.param == pc::Adapter::cga ? "cga"
+                                                                                 : "tandy");
+                         });
 
 }  // namespace

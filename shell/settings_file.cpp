@@ -77,7 +77,7 @@ class ValueReader {
     bool ended_ = false;
 };
 
-enum class FileState { missing_or_empty, read, unreadable };
+enum class FileState { missing, empty, read, unreadable };
 
 FileState read_table(Table& table) {
     for (auto& row : table)
@@ -85,14 +85,14 @@ FileState read_table(Table& table) {
     std::error_code ec;
     const bool exists = std::filesystem::exists(settings_file_name, ec);
     if (ec) return FileState::unreadable;
-    if (!exists) return FileState::missing_or_empty;
+    if (!exists) return FileState::missing;
     std::FILE* file = std::fopen(settings_file_name, "rb");
     if (!file) return FileState::unreadable;
     const int first = std::getc(file);
     if (first == EOF) {
         const bool failed = std::ferror(file);
         std::fclose(file);
-        return failed ? FileState::unreadable : FileState::missing_or_empty;
+        return failed ? FileState::unreadable : FileState::empty;
     }
     std::ungetc(first, file);
     ValueReader reader(file);
@@ -149,10 +149,11 @@ void sync_directory() {
 #endif
 }
 
-void write_table(const Table& table) {
-    if (!may_replace_file()) return;
+// True when the file now holds the table.
+bool write_table(const Table& table) {
+    if (!may_replace_file()) return false;
     std::FILE* file = std::fopen(temp_file_name, "wb");
-    if (!file) return;
+    if (!file) return false;
     bool ok = true;
     for (const auto& row : table)
         for (int16_t v : row) ok = ok && put_value(file, v);
@@ -162,9 +163,10 @@ void write_table(const Table& table) {
     if (ok) std::filesystem::rename(temp_file_name, settings_file_name, ec);
     if (!ok || ec) {
         std::filesystem::remove(temp_file_name, ec);
-        return;
+        return false;
     }
     sync_directory();
+    return true;
 }
 
 // Keeps the options in memory within what game g may run with.
@@ -182,15 +184,16 @@ void settings_sync(int16_t code) {
     if (g < 0 || g >= game_count) return;
     Table table;
     const FileState state = read_table(table);
-    const bool store = code < 0 || state == FileState::missing_or_empty;
-    if (store) {
+    // A load from a missing or empty file stores instead.
+    if (code < 0 || state == FileState::missing || state == FileState::empty) {
         keep_in_range(g);
         table[g][0] = operation;
         table[g][1] = joystick;
         table[g][2] = eq_format;
         table[g][3] = top_number;
-        write_table(table);
-        return;
+        if (write_table(table) || code < 0) return;
+        // No file could be made: the load goes on from the table's 1s.
+        for (int16_t& v : table[g]) v = 1;
     }
     int16_t row[field_count];
     for (int f = 0; f < field_count; ++f) row[f] = in_range(g, f, table[g][f]);

@@ -241,6 +241,17 @@ TEST_F(Settings, AnUnreadableFileGivesOnesWithinTheAllowedValues) {
     EXPECT_TRUE(std::filesystem::is_directory(settings_file_name));
 }
 
+TEST_F(Settings, WhenNoFileCanBeMadeALoadTakesTheOnesWithinTheAllowedValues) {
+    // A current directory that is gone takes no new file, whoever runs the test.
+    std::filesystem::remove(dir.path());
+    EXPECT_EQ(load(2, 1), (Values{1, 1, 1, 6}));
+    EXPECT_EQ(load(4, 1), (Values{2, 1, 0, 9}));
+    set({2, 0, 1, 30});
+    settings_sync(-2);  // nothing to store into
+    EXPECT_EQ(current(), (Values{2, 0, 1, 30}));
+    EXPECT_FALSE(std::filesystem::exists(settings_file_name));
+}
+
 TEST_F(Settings, AReadOnlyFileIsReadButNeverChanged) {
     const Bytes locked{3, 0, 1, 8, 1, 0, 0, 30, 5, 1, 0, 40, 3, 0, 0, 9};
     write_file(locked);

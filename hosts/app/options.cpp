@@ -24,9 +24,12 @@ const char usage[] =
     "                     @MS: the next key at MS ms after the start.\n"
     "                   Without a timing token a key follows the previous one after\n"
     "                   50 ms; the first comes at 0 ms. Names are case-insensitive.\n"
+    "                   The title screen empties the keyboard buffer once it is\n"
+    "                   drawn, so begin a script with a pause, e.g. '@100 space'.\n"
     "  --until=MS       end the run at MS ms (exit status 124, like timeout(1)).\n"
     "                   Without it a headless run ends 10000 ms after its last\n"
-    "                   scripted key or just after its last shot (also status 124).\n"
+    "                   scripted key, or at its last shot if that is later (also\n"
+    "                   status 124).\n"
     "  --shot=MS:FILE   at MS ms write the screen to FILE as PNG, one pixel per\n"
     "                   device pixel (640x200 or 320x200) in the colours the adapter\n"
     "                   shows; in text mode (no graphics open) a black 320x200 image.\n"
@@ -43,8 +46,8 @@ const char usage[] =
     "  --help           show this text and exit\n"
     "\n"
     "Exit status: 0 after the exit prompt's Y, 1 when graphics cannot start,\n"
-    "2 for a bad command line, 3 when a shot cannot be written, 124 at the end\n"
-    "of a timed run.\n";
+    "2 for a bad command line or a sound log that cannot be created, 3 when a\n"
+    "shot cannot be written, 124 at the end of a timed run.\n";
 
 // A whole decimal number of at most 15 digits, or nullopt.
 std::optional<uint64_t> number(std::string_view s) {

@@ -3,12 +3,8 @@
 // leaves this file when its game lands.
 #include "shell/games.h"
 
-void equation_game() {}
-
 void construction_game() {}
 
 void depot_game() {}
 
 void patterns_game() {}
-
-void praise_screen(int16_t /*game*/) {}

@@ -1,0 +1,278 @@
+// The whole program, headless, for two hours of virtual time under random keys
+// on each display adapter: it must neither crash nor hang, give back every
+// area buffer it takes, and keep the settings file to sixteen valid values.
+//
+// The seed is printed; MIRABOO_SOAK_SEED=n replays a run, MIRABOO_SOAK_MINUTES=m
+// changes its length.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "equation/equation.h"
+#include "pc/keyboard.h"
+#include "shell/main_loop.h"
+#include "support/test_pc.h"
+
+// Area buffers are followed through link-time wrappers of area_alloc and of
+// free (tests/CMakeLists.txt): every buffer handed out is noted with the
+// virtual time it was taken, and crossed off when it is freed.
+namespace {
+
+struct LiveBuffer {
+    void* p;
+    uint64_t taken_ms;
+};
+constexpr int max_live = 512;
+LiveBuffer live[max_live];
+int live_count = 0;
+bool live_overflow = false;
+uint64_t buffers_taken = 0;
+const pc::Machine* clock_source = nullptr;
+
+}  // namespace
+
+extern "C" {
+void* __real__Z10area_allocssss(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+void __real_free(void* p);
+
+void* __wrap__Z10area_allocssss(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+    void* p = __real__Z10area_allocssss(x1, y1, x2, y2);
+    if (p) {
+        ++buffers_taken;
+        if (live_count < max_live)
+            live[live_count++] = {
+                p, clock_source ? const_cast<pc::Machine*>(clock_source)->now_ms() : 0};
+        else
+            live_overflow = true;
+    }
+    return p;
+}
+
+void __wrap_free(void* p) {
+    for (int i = 0; p && i < live_count; ++i)
+        if (live[i].p == p) {
+            live[i] = live[--live_count];
+            break;
+        }
+    __real_free(p);
+}
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace scan = pc::scan;
+
+uint64_t env_or(const char* name, uint64_t fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtoull(v, nullptr, 10) : fallback;
+}
+
+// The sixteen values of the settings file, read as the program reads it
+// (13 skipped, 26 the end, 0x8D and 0x9A a 13 and a 26 of their own).
+std::vector<int> read_settings(const fs::path& file) {
+    std::vector<int> values;
+    std::FILE* f = std::fopen(file.string().c_str(), "rb");
+    if (!f) return values;
+    for (int c; (c = std::getc(f)) != EOF && c != 26;) {
+        if (c == 13) continue;
+        values.push_back(c == 0x8D ? 13 : c == 0x9A ? 26 : c);
+    }
+    std::fclose(f);
+    return values;
+}
+
+// What each game's four values may be: operation, joystick, format, highest
+// number. A game whose settings were never stored keeps the four 1s the first
+// store writes for it.
+std::string settings_fault(const std::vector<int>& v) {
+    if (v.size() < 16) return "only " + std::to_string(v.size()) + " values";
+    const int range[4][4][2] = {{{1, 3}, {0, 1}, {0, 1}, {6, 10}},
+                                {{1, 3}, {0, 1}, {0, 1}, {6, 99}},
+                                {{1, 6}, {0, 1}, {0, 0}, {6, 99}},
+                                {{2, 5}, {0, 1}, {0, 0}, {9, 9}}};
+    for (int g = 0; g < 4; ++g) {
+        const int* row = &v[g * 4];
+        if (row[0] == 1 && row[1] == 1 && row[2] == 1 && row[3] == 1) continue;
+        for (int f = 0; f < 4; ++f)
+            if (row[f] < range[g][f][0] || row[f] > range[g][f][1])
+                return "game " + std::to_string(g + 1) + " field " + std::to_string(f + 1) +
+                       " holds " + std::to_string(row[f]);
+    }
+    return "";
+}
+
+class Soak : public testing::TestWithParam<pc::Adapter> {
+   protected:
+    void SetUp() override {
+        std::string templ = (fs::temp_directory_path() / "miraboo-soak-XXXXXX").string();
+        ASSERT_NE(mkdtemp(templ.data()), nullptr);
+        dir_ = templ;
+        old_dir_ = fs::current_path();
+        fs::current_path(dir_);
+    }
+    void TearDown() override {
+        fs::current_path(old_dir_);
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+        clock_source = nullptr;
+    }
+    fs::path dir_, old_dir_;
+};
+
+TEST_P(Soak, TwoHoursOfRandomKeys) {
+    const uint64_t seed = env_or("MIRABOO_SOAK_SEED", std::random_device{}());
+    const uint64_t minutes = env_or("MIRABOO_SOAK_MINUTES", 120);
+    const uint64_t end_ms = minutes * 60 * 1000;
+    std::printf("soak seed %llu (MIRABOO_SOAK_SEED=%llu replays it), %llu minutes\n",
+                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed),
+                static_cast<unsigned long long>(minutes));
+    RecordProperty("seed", std::to_string(seed));
+    std::mt19937_64 rng(seed);
+
+    pc::MachineConfig config = testing_support::adapter_config(GetParam());
+    config.calendar_start_s = static_cast<int64_t>(seed % 100000);
+    testing_support::TestPc pc(config);
+    clock_source = &pc.machine;
+    live_count = 0;
+    live_overflow = false;
+    const uint64_t taken_before = buffers_taken;
+    pc.host.set_end_ms(end_ms);
+
+    // Keys: mostly digits (often the one the question wants), Space and Enter;
+    // now and then ESC, F1, Alt-S, Alt-M, an arrow or another letter.
+    struct Stats {
+        uint64_t keys = 0, equation_games = 0, problems = 0, full_games = 0;
+    } stats;
+    std::string fault;
+    int16_t last_game = 0;
+    int16_t seen_draw = -1;
+    int problems_this_game = 0;
+    uint64_t buffer_full_since = 0;
+
+    std::function<void(pc::Machine&)> next_key = [&](pc::Machine& m) {
+        // Watch the program as it goes.
+        // A game's first problem may already stand when the game is first
+        // seen: its draw differs from the one seen last outside the game.
+        if (current_game == 1 && last_game != 1) {
+            ++stats.equation_games;
+            problems_this_game = 0;
+        }
+        if (current_game != 1) seen_draw = last_draw;
+        if (current_game == 1 && last_draw != seen_draw) {
+            seen_draw = last_draw;
+            ++stats.problems;
+            if (++problems_this_game == 18) ++stats.full_games;
+        }
+        last_game = current_game;
+        if (fault.empty()) {
+            std::string f = settings_fault(read_settings(dir_ / "miraboo.dat"));
+            if (!f.empty() && fs::exists(dir_ / "miraboo.dat")) fault = "settings file: " + f;
+        }
+        // A program that has stopped reading keys for two minutes has hung.
+        if (m.keyboard.count() >= pc::Keyboard::buffer_capacity) {
+            if (!buffer_full_since) buffer_full_since = m.now_ms();
+            if (m.now_ms() - buffer_full_since > 120000 && fault.empty())
+                fault = "no key read for two minutes at " + std::to_string(m.now_ms()) + " ms";
+        } else {
+            buffer_full_since = 0;
+        }
+        for (int i = 0; i < live_count; ++i)
+            if (m.now_ms() - live[i].taken_ms > 20 * 60 * 1000 && fault.empty())
+                fault = "an area buffer held for twenty minutes";
+
+        // Ten minutes of a wild child (every key) and ten of a steady one
+        // (hardly ever ESC or Alt-M), in turn, so that games also run to their end.
+        const bool steady = (m.now_ms() / 600000) % 2 == 1;
+        int r = static_cast<int>(rng() % 1000);
+        if (steady && r >= 900 && r < 925 && rng() % 20) r = static_cast<int>(rng() % 900);
+        if (steady && r >= 960 && r < 975) r = static_cast<int>(rng() % 900);
+        uint8_t key;
+        unsigned mods = pc::mod_none;
+        bool grey = false;
+        if (r < 250 && current_game == 1) {
+            int d = missing_number > 9 && rng() % 2 ? missing_number / 10 : missing_number % 10;
+            key = static_cast<uint8_t>(d == 0 ? 0x0B : 0x01 + d);
+        } else if (r < 550) {
+            int d = static_cast<int>(rng() % 10);
+            key = static_cast<uint8_t>(d == 0 ? 0x0B : 0x01 + d);
+        } else if (r < 700) {
+            key = scan::space;
+        } else if (r < 820) {
+            key = scan::enter;
+        } else if (r < 900) {
+            const uint8_t arrows[] = {scan::up, scan::down, scan::left, scan::right};
+            key = arrows[rng() % 4];
+            grey = rng() % 2;
+        } else if (r < 925) {
+            key = scan::esc;
+        } else if (r < 945) {
+            key = scan::f1;
+        } else if (r < 960) {
+            key = 0x1F;  // S, with Alt
+            mods = pc::mod_alt;
+        } else if (r < 975) {
+            key = 0x32;  // M, with Alt
+            mods = pc::mod_alt;
+        } else {
+            // A letter that is no answer (never Y, which would leave at the exit prompt).
+            const uint8_t letters[] = {0x31 /* n */, 0x1E /* a */, 0x0E /* backspace */, 0x0F};
+            key = letters[rng() % 4];
+        }
+        m.keyboard.press(key, mods, grey);
+        ++stats.keys;
+        uint64_t gap = 20 + rng() % (rng() % 8 == 0 ? 4000 : 600);
+        pc.host.at(m.now_ms() + gap, next_key);
+    };
+    pc.host.at(3000, next_key);
+
+    int status = -1;
+    try {
+        miraboo_main();
+    } catch (const pc::ProgramExit& e) {
+        status = e.status;
+    }
+    std::printf(
+        "soak: %llu keys, %llu EQUATION games (%llu with all 18 problems), %llu problems, "
+        "%llu area buffers taken\n",
+        static_cast<unsigned long long>(stats.keys),
+        static_cast<unsigned long long>(stats.equation_games),
+        static_cast<unsigned long long>(stats.full_games),
+        static_cast<unsigned long long>(stats.problems),
+        static_cast<unsigned long long>(buffers_taken - taken_before));
+    EXPECT_EQ(status, 124) << "the run ended before its time; seed " << seed;
+    EXPECT_EQ(pc.host.now_ms(), end_ms);
+    EXPECT_EQ(fault, "") << "seed " << seed;
+    EXPECT_FALSE(live_overflow) << "seed " << seed;
+    // The run ends inside some wait: only what that routine holds may be out.
+    EXPECT_LE(live_count, 4) << "seed " << seed;
+    for (int i = 0; i < live_count; ++i)
+        EXPECT_GT(live[i].taken_ms + 20 * 60 * 1000, end_ms)
+            << "a buffer taken at " << live[i].taken_ms;
+    EXPECT_GT(stats.equation_games, minutes / 10) << "seed " << seed;
+    EXPECT_GT(stats.full_games, 0u) << "seed " << seed;
+    std::vector<int> settings = read_settings(dir_ / "miraboo.dat");
+    EXPECT_EQ(settings_fault(settings), "") << "seed " << seed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Adapters, Soak,
+                         testing::Values(pc::Adapter::ega, pc::Adapter::cga, pc::Adapter::tandy),
+                         [](const testing::TestParamInfo<pc::Adapter>& info) {
+                             switch (info.param) {
+                                 case pc::Adapter::ega:
+                                     return std::string("Ega");
+                                 case pc::Adapter::cga:
+                                     return std::string("Cga");
+                                 default:
+                                     return std::string("Tandy");
+                             }
+                         });
+
+}  // namespace

@@ -63,6 +63,7 @@ std::unique_ptr<Video> Video::open(const DesktopOptions& options, std::string* e
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(video->renderer_, &info) == 0) {
+        video->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         video->max_texture_width_ = info.max_texture_width;
         video->max_texture_height_ = info.max_texture_height;
     }
@@ -75,8 +76,8 @@ std::unique_ptr<Video> Video::open(const DesktopOptions& options, std::string* e
 }
 
 Video::~Video() {
-    if (enlarged_) SDL_DestroyTexture(enlarged_);
-    if (source_) SDL_DestroyTexture(source_);
+    for (SDL_Texture* t : {scaled_, enlarged_, source_})
+        if (t) SDL_DestroyTexture(t);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -89,67 +90,77 @@ bool Video::make_source() {
     return true;
 }
 
-bool Video::make_enlarged(int width, int height) {
-    if (enlarged_ && width == enlarged_width_ && height == enlarged_height_) return true;
-    if (enlarged_) SDL_DestroyTexture(enlarged_);
-    enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                  width, height);
-    enlarged_width_ = enlarged_ ? width : 0;
-    enlarged_height_ = enlarged_ ? height : 0;
-    if (!enlarged_) return false;
-    SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
-    return true;
+SDL_Texture* Video::sized(SDL_Texture*& texture, int access, int width, int height) {
+    int w = 0, h = 0;
+    if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w == width &&
+        h == height)
+        return texture;
+    if (texture) SDL_DestroyTexture(texture);
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, width, height);
+    return texture;
 }
 
 void Video::reset_textures() {
-    if (enlarged_) SDL_DestroyTexture(enlarged_);
-    if (source_) SDL_DestroyTexture(source_);
-    enlarged_ = source_ = nullptr;
-    enlarged_width_ = enlarged_height_ = 0;
+    for (SDL_Texture** t : {&scaled_, &enlarged_, &source_}) {
+        if (*t) SDL_DestroyTexture(*t);
+        *t = nullptr;
+    }
     make_source();
+}
+
+SDL_Texture* Video::enlarge(const pc::Screen& screen, const PictureFit& fit) {
+    const int width = screen.width(), height = screen.height();
+    SDL_Rect screen_rect{0, 0, width, height};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!source_ || SDL_LockTexture(source_, &screen_rect, &pixels, &pitch) != 0) return nullptr;
+    uint32_t palette[16];
+    for (int i = 0; i < 16; ++i) palette[i] = 0xFF000000u | screen.rgb_of(static_cast<uint8_t>(i));
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* from = screen.row(y);
+        auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+        for (int x = 0; x < width; ++x) to[x] = palette[from[x] & 15];
+    }
+    SDL_UnlockTexture(source_);
+
+    int fx = fit.factor_x, fy = fit.factor_y;
+    while (max_texture_width_ > 0 && fx > 1 && width * fx > max_texture_width_) --fx;
+    while (max_texture_height_ > 0 && fy > 1 && height * fy > max_texture_height_) --fy;
+    if (!sized(enlarged_, SDL_TEXTUREACCESS_TARGET, width * fx, height * fy) ||
+        SDL_SetRenderTarget(renderer_, enlarged_) != 0)
+        return source_;  // no render targets: plain nearest-neighbour enlargement
+    SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+    SDL_RenderCopy(renderer_, source_, &screen_rect, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return enlarged_;
+}
+
+SDL_Texture* Video::scale(const pc::Screen& screen, const PictureFit& fit) {
+    if (!sized(scaled_, SDL_TEXTUREACCESS_STREAMING, fit.width, fit.height)) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(scaled_, nullptr, &pixels, &pitch) != 0) return nullptr;
+    scaler_.scale(screen, fit.width, fit.height, static_cast<uint32_t*>(pixels),
+                  pitch / static_cast<int>(sizeof(uint32_t)));
+    SDL_UnlockTexture(scaled_);
+    return scaled_;
 }
 
 void Video::present(const pc::Screen& screen) {
     int out_width = 0, out_height = 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &out_width, &out_height);
+    const PictureFit fit = fit_picture(out_width, out_height, screen.width(), screen.height());
 
-    const int width = screen.width(), height = screen.height();
-    bool picture = source_ && screen.mode() != pc::ScreenMode::text && width > 0 && height > 0;
     SDL_Texture* shown = nullptr;
-    SDL_Rect screen_rect{0, 0, width, height};
-    PictureFit fit = fit_picture(out_width, out_height, width, height);
-
-    if (picture) {
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(source_, &screen_rect, &pixels, &pitch) == 0) {
-            uint32_t palette[16];
-            for (int i = 0; i < 16; ++i)
-                palette[i] = 0xFF000000u | screen.rgb_of(static_cast<uint8_t>(i));
-            for (int y = 0; y < height; ++y) {
-                const uint8_t* from = screen.row(y);
-                auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-                for (int x = 0; x < width; ++x) to[x] = palette[from[x] & 15];
-            }
-            SDL_UnlockTexture(source_);
-        }
-        int fx = fit.factor_x, fy = fit.factor_y;
-        while (max_texture_width_ > 0 && fx > 1 && width * fx > max_texture_width_) --fx;
-        while (max_texture_height_ > 0 && fy > 1 && height * fy > max_texture_height_) --fy;
-        if (make_enlarged(width * fx, height * fy) &&
-            SDL_SetRenderTarget(renderer_, enlarged_) == 0) {
-            SDL_RenderCopy(renderer_, source_, &screen_rect, nullptr);
-            SDL_SetRenderTarget(renderer_, nullptr);
-            shown = enlarged_;
-        } else {
-            shown = source_;  // no render targets: plain nearest-neighbour enlargement
-        }
-    }
+    if (screen.mode() != pc::ScreenMode::text && screen.width() > 0 && screen.height() > 0 &&
+        fit.width > 0)
+        shown = software_ ? scale(screen, fit) : enlarge(screen, fit);
 
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (shown) {
+        SDL_Rect screen_rect{0, 0, screen.width(), screen.height()};
         SDL_Rect to{fit.x, fit.y, fit.width, fit.height};
         SDL_RenderCopy(renderer_, shown, shown == source_ ? &screen_rect : nullptr, &to);
     }

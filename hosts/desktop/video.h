@@ -8,6 +8,8 @@
 #include <string>
 
 #include "hosts/desktop/desktop_host.h"
+#include "hosts/desktop/picture_fit.h"
+#include "hosts/desktop/sharp_scaler.h"
 #include "pc/screen.h"
 
 namespace hosts {
@@ -29,14 +31,21 @@ public:
 private:
     Video() = default;
     bool make_source();
-    bool make_enlarged(int width, int height);
+    // Texture of the given size and access, made again when the size changes.
+    SDL_Texture* sized(SDL_Texture*& texture, int access, int width, int height);
+    // The picture through the graphics card: enlarged by whole factors, then smoothly fitted.
+    SDL_Texture* enlarge(const pc::Screen& screen, const PictureFit& fit);
+    // The picture scaled on the processor, for SDL's software drawing.
+    SDL_Texture* scale(const pc::Screen& screen, const PictureFit& fit);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;            // SDL draws on the processor
     SDL_Texture* source_ = nullptr;    // the screen's pixels, one texel each
     SDL_Texture* enlarged_ = nullptr;  // the screen enlarged by whole factors
-    int enlarged_width_ = 0, enlarged_height_ = 0;
+    SDL_Texture* scaled_ = nullptr;    // the picture as the processor scaled it
     int max_texture_width_ = 0, max_texture_height_ = 0;
+    SharpScaler scaler_;
 };
 
 }  // namespace hosts

@@ -1,0 +1,35 @@
+// The screen scaled to the picture on the processor, for renderers without a
+// graphics card: the same sharp result as enlarging each pixel by whole
+// factors and fitting that smoothly (picture_fit.h), in one pass. Each output
+// pixel is one screen pixel's colour, or a mix of two neighbours at a boundary.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "pc/screen.h"
+
+namespace hosts {
+
+class SharpScaler {
+public:
+    // Writes width x height pixels (0xAARRGGBB) to out, pitch pixels a row.
+    void scale(const pc::Screen& screen, int width, int height, uint32_t* out, int pitch);
+
+    // One output pixel along an axis: source pixels a and b, weight of b in 256ths.
+    struct Tap {
+        int a, b;
+        uint32_t weight;
+    };
+    static std::vector<Tap> taps(int source, int target);
+
+private:
+    void scale_row(const uint8_t* row, uint32_t* line) const;
+
+    int source_width_ = 0, source_height_ = 0, width_ = 0, height_ = 0;
+    std::vector<Tap> columns_, rows_;
+    uint32_t palette_[16] = {};
+    std::vector<uint32_t> line_a_, line_b_;
+};
+
+}  // namespace hosts

@@ -260,6 +260,8 @@ TEST_P(Soak, TwoHoursOfRandomKeys) {
     EXPECT_GT(stats.full_games, 0u) << "seed " << seed;
     std::vector<int> settings = read_settings(dir_ / "miraboo.dat");
     EXPECT_EQ(settings_fault(settings), "") << "seed " << seed;
+    // What the routine cut off at the end still held goes back to the heap.
+    while (live_count > 0) std::free(live[0].p);
 }
 
 INSTANTIATE_TEST_SUITE_P(Adapters, Soak,

@@ -34,16 +34,26 @@ std::unique_ptr<Video> Video::open(const DesktopOptions& options, std::string* e
         SDL_Rect usable;
         scale = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? fitting_scale(usable.w, usable.h) : 2;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-
     std::unique_ptr<Video> video(new Video());
+    video->windowed_width_ = 320 * scale;
+    video->windowed_height_ = 240 * scale;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    int width = video->windowed_width_, height = video->windowed_height_;
+    SDL_DisplayMode desktop;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+            width = desktop.w;  // already the full size, should no window manager make it so
+            height = desktop.h;
+        }
+    }
     video->window_ = SDL_CreateWindow("MIRABOO", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      320 * scale, 240 * scale, flags);
+                                      width, height, flags);
     if (!video->window_) {
         if (error) *error = SDL_GetError();
         return nullptr;
     }
+    if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
     SDL_SetWindowMinimumSize(video->window_, 320, 240);
     video->renderer_ = SDL_CreateRenderer(video->window_, -1, SDL_RENDERER_TARGETTEXTURE);
     if (video->renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) &&
@@ -71,7 +81,6 @@ std::unique_ptr<Video> Video::open(const DesktopOptions& options, std::string* e
         if (error) *error = std::string("no screen texture: ") + SDL_GetError();
         return nullptr;
     }
-    if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
     return video;
 }
 
@@ -167,10 +176,27 @@ void Video::present(const pc::Screen& screen) {
     SDL_RenderPresent(renderer_);
 }
 
+void Video::set_fullscreen(bool full) {
+    // The window is also sized by hand, both ways: without a window manager
+    // (a bare X server) nobody else would.
+    if (full) {
+        SDL_GetWindowSize(window_, &windowed_width_, &windowed_height_);
+        SDL_DisplayMode desktop;
+        if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &desktop) == 0) {
+            SDL_SetWindowPosition(window_, 0, 0);
+            SDL_SetWindowSize(window_, desktop.w, desktop.h);
+        }
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowSize(window_, windowed_width_, windowed_height_);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    SDL_ShowCursor(full ? SDL_DISABLE : SDL_ENABLE);
+}
+
 void Video::toggle_fullscreen() {
-    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
+    set_fullscreen((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0);
 }
 
 }  // namespace hosts

@@ -31,6 +31,7 @@ public:
 private:
     Video() = default;
     bool make_source();
+    void set_fullscreen(bool full);
     // Texture of the given size and access, made again when the size changes.
     SDL_Texture* sized(SDL_Texture*& texture, int access, int width, int height);
     // The picture through the graphics card: enlarged by whole factors, then smoothly fitted.
@@ -40,10 +41,11 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    bool software_ = false;            // SDL draws on the processor
-    SDL_Texture* source_ = nullptr;    // the screen's pixels, one texel each
-    SDL_Texture* enlarged_ = nullptr;  // the screen enlarged by whole factors
-    SDL_Texture* scaled_ = nullptr;    // the picture as the processor scaled it
+    bool software_ = false;                         // SDL draws on the processor
+    int windowed_width_ = 0, windowed_height_ = 0;  // the size to go back to from full screen
+    SDL_Texture* source_ = nullptr;                 // the screen's pixels, one texel each
+    SDL_Texture* enlarged_ = nullptr;               // the screen enlarged by whole factors
+    SDL_Texture* scaled_ = nullptr;                 // the picture as the processor scaled it
     int max_texture_width_ = 0, max_texture_height_ = 0;
     SharpScaler scaler_;
 };

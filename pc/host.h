@@ -23,8 +23,11 @@ public:
     virtual void sleep_until_ms(uint64_t deadline_ms) = 0;
 
     // The program looked for input and found none. The host delivers pending
-    // input and may let up to about one millisecond pass (so that a polling
-    // loop neither spins a core nor stops virtual time).
+    // input and lets a little time pass, so that a polling loop neither spins
+    // a core nor stops virtual time: the headless host one millisecond; the
+    // desktop host about one, or up to the next timer tick when the program
+    // has done nothing but poll since (it can then see only ticks and keys,
+    // and a key ends the wait at once).
     virtual void idle() = 0;
 
     // The speaker changed: a square wave of hz hertz from now on, 0 = silent.

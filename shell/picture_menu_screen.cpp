@@ -1,6 +1,7 @@
 // The picture menu's screen: eight framed pictures, each row showing what a
 // game does, with the game names written downwards beside them.
 #include "depot/crate.h"
+#include "equation/objects.h"
 #include "patterns/crane.h"
 #include "shell/picture_menu.h"
 #include "toolkit/arc.h"
@@ -76,7 +77,9 @@ void draw_pictures() {
     big_sign("+", 192, 54, LIGHTRED);
     draw_pattern_crane(260, 56, LIGHTRED);
     // Row 2: subtraction in both.
+    draw_anchor(41, 67);
     big_sign("-", 67, 96, LIGHTRED);
+    draw_anchor(118, 67);
     big_sign("-", 192, 96, LIGHTRED);
     draw_pattern_crane(260, 98, LIGHTRED);
     // Row 3: CONSTRUCT addition, FREIGHT DEPOT place in order.
@@ -95,6 +98,7 @@ void draw_pictures() {
     big_sign("-", 67, 180, LIGHTRED);
     draw_digit_one(114, 180);
     draw_pencil(185, 144, 0);
+    draw_flower_pot(230, 150);
     draw_pencil(243, 144, 0);
     big_sign("?", 270, 179, YELLOW);
 }

@@ -29,7 +29,7 @@ void shake(int16_t x, int16_t y, void* tail, int times) {
 void draw_coil(int16_t x, int16_t y, int16_t stripe, int16_t colour) {
     // Three coils, each narrower than the one below.
     object_strokes(x, y - 20, colour,
-                   "R27E3U1H3L27D7BM+3,-8R21E3U1H3L18G3D4BM+1,-8R17E3U1H3L14G3D4");
+                   "R27E3U1H3L26G1D6BM+3,-8R21E3U1H3L18G3D4BM+1,-8R17E3U1H3L14G3D4");
     for (int16_t k = 0; k < 3; ++k) object_fill(x + 10, y - 22 - 8 * k, colour, colour);
     // The zigzag markings along each coil.
     object_strokes(x, y - 26, stripe, "BR1F2E2F2E2BR1F2E2F2E2BR1F2E2F2E2");

@@ -18,6 +18,7 @@
 #include "shell/settings.h"
 #include "support/in_temp_dir.h"
 #include "support/menu_driver.h"
+#include "support/sound_state.h"
 #include "support/test_pc.h"
 #include "toolkit/display.h"
 #include "toolkit/sound.h"
@@ -79,7 +80,7 @@ class MainLoop : public testing::Test {
         abort_flag = 0;
         joy_present = 0;
         joy_centre_x = joy_centre_y = 0;
-        sound_on = 1;
+        testing_support::reset_sound_state();
         pc.host.set_end_ms(200000);
         pc.host.type_key(10, 0x39);  // Space ends the title
     }

@@ -20,6 +20,7 @@
 #include "shell/settings.h"
 #include "support/menu_driver.h"
 #include "support/screen_text.h"
+#include "support/sound_state.h"
 #include "support/test_pc.h"
 #include "toolkit/canvas.h"
 #include "toolkit/display.h"
@@ -46,6 +47,7 @@ class PictureMenu : public testing::TestWithParam<pc::Adapter> {
         joy_present = 0;
         joystick = 0;
         operation = 0;
+        testing_support::reset_sound_state();
         pc.host.set_end_ms(60000);
     }
     Choice run() {

@@ -13,6 +13,7 @@
 #include "shell/main_loop.h"
 #include "shell/settings.h"
 #include "support/screen_text.h"
+#include "support/sound_state.h"
 #include "support/test_pc.h"
 #include "toolkit/canvas.h"
 #include "toolkit/display.h"
@@ -44,6 +45,7 @@ class TextMenu : public testing::TestWithParam<pc::Adapter> {
         eq_format = 1;
         top_number = 55;
         current_game = 8;
+        testing_support::reset_sound_state();
         pc.host.set_end_ms(120000);
     }
     // Types a key script, the first key at start_ms.

@@ -13,6 +13,7 @@
 #include "shell/input.h"
 #include "shell/settings.h"
 #include "support/screen_text.h"
+#include "support/sound_state.h"
 #include "support/test_pc.h"
 #include "toolkit/canvas.h"
 #include "toolkit/display.h"
@@ -49,7 +50,7 @@ class Title : public testing::TestWithParam<pc::Adapter> {
         abort_flag = 0;
         joy_present = 0;
         joystick = 0;
-        sound_on = 1;
+        testing_support::reset_sound_state();
         pc.host.set_end_ms(120000);
     }
     TestPc pc;

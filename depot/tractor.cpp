@@ -48,5 +48,5 @@ void drive_off(int16_t x, int16_t y) {
         e = at(e + 5);
     } while (x + e - 3 < 280);
     area_restore(at(x + e - 8), at(y - 1), picture, PUT_XOR);
-    std::free(picture);
+    area_free(picture);
 }

@@ -51,7 +51,7 @@ void run_kind() {
     else
         subtraction_problem();
     if (crane) {
-        std::free(object_buffer);
+        area_free(object_buffer);
         object_buffer = nullptr;
     }
 }

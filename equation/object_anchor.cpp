@@ -60,6 +60,6 @@ void raise_anchor(int16_t x, int16_t y) {
         area_restore(x - 17, y - 5, anchor, PUT_COPY);
         platform::delay_ms(100);
     }
-    std::free(chain);
-    std::free(anchor);
+    area_free(chain);
+    area_free(anchor);
 }

@@ -63,5 +63,5 @@ void fly_bee(int16_t x, int16_t y) {
         platform::delay_ms(70);
     }
     object_clear(0, y - 28, 65, y + 14);
-    std::free(bee);
+    area_free(bee);
 }

@@ -47,6 +47,6 @@ void swim_fish(int16_t x, int16_t y, int16_t colour) {
         platform::delay_ms(160);
     }
     object_clear(x - 27, y - 15, 319, y + 14);
-    std::free(fin);
-    std::free(body);
+    area_free(fin);
+    area_free(body);
 }

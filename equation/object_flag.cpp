@@ -51,5 +51,5 @@ void lower_flag(int16_t x, int16_t y) {
         platform::delay_ms(100);
         top += 2;
     }
-    std::free(flag);
+    area_free(flag);
 }

@@ -65,5 +65,5 @@ void grow_flower(int16_t x, int16_t y, int16_t colour) {
     object_strokes(x + 10, y - 14, blossom, "E1U4H1");
     object_strokes(x + 5, y - 13, BLACK, "U5");
     play_macro("mbl64ed.");
-    std::free(tip);
+    area_free(tip);
 }

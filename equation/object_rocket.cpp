@@ -71,5 +71,5 @@ void launch_rocket(int16_t x, int16_t y) {
         exhaust(x, y, d, r1, r2, BLACK);
     }
     object_clear(x - 7, 0, x + 21, y - 1);
-    std::free(column);
+    area_free(column);
 }

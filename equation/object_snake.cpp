@@ -66,5 +66,5 @@ void raise_snake(int16_t x, int16_t y, int16_t stripe, int16_t colour) {
         shake(x, y, tail, 6);
         click();
     }
-    std::free(tail);
+    area_free(tail);
 }

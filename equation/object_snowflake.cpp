@@ -46,5 +46,5 @@ void drop_snowflake(int16_t x, int16_t y) {
         area_restore(x - 20, top, flake, PUT_COPY);
         top += 5;
     }
-    std::free(flake);
+    area_free(flake);
 }

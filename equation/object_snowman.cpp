@@ -70,5 +70,5 @@ void melt_snowman(int16_t x, int16_t y, int16_t /*colour*/) {
     object_strokes(x - 4, y + 17, LIGHTRED, "R5");
     object_strokes(x - 1, y + 16, BLACK, "NR1BR3R1");
     drip(6);
-    std::free(snow);
+    area_free(snow);
 }

@@ -43,5 +43,5 @@ void open_umbrella(int16_t x, int16_t y, int16_t colour) {
     object_fill(x - 3, y + 5, colour, colour);
     object_fill(x + 15, y + 13, colour, colour);
     play_macro("mFl64n40p4");
-    std::free(handle);
+    area_free(handle);
 }

@@ -178,5 +178,5 @@ void write_with_pencil(int16_t x, int16_t y) {
         x = static_cast<int16_t>(x + (e == 1 ? 20 : 36));
     }
     thin_lines();
-    std::free(pencil);
+    area_free(pencil);
 }

@@ -67,7 +67,7 @@ void help_window(int16_t row, int16_t col, int16_t lines, int16_t width, int16_t
         ++context;
         const int16_t key = read_key();
         if (prompt && (key == 'Y' || key == 'y')) {
-            std::free(saved);
+            area_free(saved);
             leave_to_dos();
         }
         if (pages <= 1 || key == 27) break;
@@ -75,5 +75,5 @@ void help_window(int16_t row, int16_t col, int16_t lines, int16_t width, int16_t
     }
 
     area_restore(left, top, saved, PUT_COPY);
-    std::free(saved);
+    area_free(saved);
 }

@@ -42,7 +42,7 @@ KeyEffect take_key(int16_t& key, int16_t y) {
 }
 
 void release_arrow() {
-    std::free(arrow_buffer);
+    area_free(arrow_buffer);
     arrow_buffer = nullptr;
 }
 

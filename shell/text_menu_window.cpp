@@ -26,8 +26,8 @@ struct TickCell {
     void* tick;
     void* empty;
     ~TickCell() {
-        std::free(tick);
-        std::free(empty);
+        area_free(tick);
+        area_free(empty);
     }
 };
 

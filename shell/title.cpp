@@ -103,7 +103,7 @@ int16_t push_glyph(int16_t target) {
     do {
         ++tick;
         if (poll_any() == 9) {
-            std::free(image);
+            area_free(image);
             return 9;
         }
         area_restore(at(240 - n), 125, image, PUT_COPY);
@@ -128,7 +128,7 @@ int16_t push_glyph(int16_t target) {
         play_macro("MFL64N22P48N37P48");
         tone(tick, 1);
     } while (n > 20);
-    std::free(image);
+    area_free(image);
     return r;
 }
 

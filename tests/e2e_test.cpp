@@ -43,14 +43,11 @@ class E2e : public ::testing::Test {
     }
 
     // Runs the executable in the temporary directory (its settings file lands
-    // there). args is passed to the shell as written. The program leaves from
-    // deep inside a wait, past the picture buffers of the routines it was in;
-    // that is its way out, so a sanitizer build is not asked to report them.
+    // there). args is passed to the shell as written.
     RunResult run(const std::string& args) {
         std::string command = "cd '" + dir_.string() +
-                              "' && ASAN_OPTIONS=detect_leaks=0 timeout -s KILL 120 '" MIRABOO_EXE
-                              "' " +
-                              args + " >out.txt 2>err.txt </dev/null";
+                              "' && timeout -s KILL 120 '" MIRABOO_EXE "' " + args +
+                              " >out.txt 2>err.txt </dev/null";
         int raw = std::system(command.c_str());
         RunResult r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

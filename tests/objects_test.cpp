@@ -105,7 +105,7 @@ class Objects : public testing::TestWithParam<pc::Adapter> {
         play_mode = 'N';
     }
     ~Objects() override {
-        std::free(object_buffer);
+        area_free(object_buffer);
         object_buffer = nullptr;
     }
 
@@ -178,7 +178,7 @@ TEST_P(Objects, EveryFillStaysInsideItsPicture) {
             clear();
             object_buffer = area_alloc(35, 100, 52, 115);
             p.draw(p.x, p.y, colour);
-            std::free(object_buffer);
+            area_free(object_buffer);
             object_buffer = nullptr;
             const Area& b = p.bounds;
             const auto lit = lit_outside(p.x + b.x0, p.y + b.y0, p.x + b.x1, p.y + b.y1);
@@ -295,7 +295,7 @@ TEST_P(Objects, AnimationsLeaveOnlyWhatShouldStay) {
         object_buffer = area_alloc(35, 100, 52, 115);
         a.draw(a.x, a.y, colour);
         a.act(a.x, a.y, colour);
-        std::free(object_buffer);
+        area_free(object_buffer);
         object_buffer = nullptr;
         const Area& b = a.after;
         const auto lit = lit_outside(a.x + b.x0, a.y + b.y0, a.x + b.x1, a.y + b.y1);
@@ -320,7 +320,7 @@ TEST_P(Objects, AnimationsGiveBackWhatTheyTake) {
                 EXPECT_EQ(mallinfo2().uordblks, before);
             }
         }
-        std::free(object_buffer);
+        area_free(object_buffer);
         object_buffer = nullptr;
     }
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,51 +20,17 @@
 #include "pc/keyboard.h"
 #include "shell/main_loop.h"
 #include "support/test_pc.h"
+#include "toolkit/canvas.h"
 
-// Area buffers are followed through link-time wrappers of area_alloc and of
-// free (tests/CMakeLists.txt): every buffer handed out is noted with the
-// virtual time it was taken, and crossed off when it is freed.
+// Area buffers are followed through the canvas's own record of the buffers
+// it handed out and that are not yet freed.
 namespace {
 
-struct LiveBuffer {
-    void* p;
-    uint64_t taken_ms;
-};
-constexpr int max_live = 512;
-LiveBuffer live[max_live];
-int live_count = 0;
-bool live_overflow = false;
-uint64_t buffers_taken = 0;
-const pc::Machine* clock_source = nullptr;
+uint32_t ticks_of_minutes(uint64_t minutes) {
+    return pc::ticks_at_ms(minutes * 60 * 1000);
+}
 
 }  // namespace
-
-extern "C" {
-void* __real__Z10area_allocssss(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
-void __real_free(void* p);
-
-void* __wrap__Z10area_allocssss(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-    void* p = __real__Z10area_allocssss(x1, y1, x2, y2);
-    if (p) {
-        ++buffers_taken;
-        if (live_count < max_live)
-            live[live_count++] = {
-                p, clock_source ? const_cast<pc::Machine*>(clock_source)->now_ms() : 0};
-        else
-            live_overflow = true;
-    }
-    return p;
-}
-
-void __wrap_free(void* p) {
-    for (int i = 0; p && i < live_count; ++i)
-        if (live[i].p == p) {
-            live[i] = live[--live_count];
-            break;
-        }
-    __real_free(p);
-}
-}
 
 namespace {
 
@@ -122,7 +89,6 @@ class Soak : public testing::TestWithParam<pc::Adapter> {
         fs::current_path(old_dir_);
         std::error_code ec;
         fs::remove_all(dir_, ec);
-        clock_source = nullptr;
     }
     fs::path dir_, old_dir_;
 };
@@ -140,10 +106,8 @@ TEST_P(Soak, TwoHoursOfRandomKeys) {
     pc::MachineConfig config = testing_support::adapter_config(GetParam());
     config.calendar_start_s = static_cast<int64_t>(seed % 100000);
     testing_support::TestPc pc(config);
-    clock_source = &pc.machine;
-    live_count = 0;
-    live_overflow = false;
-    const uint64_t taken_before = buffers_taken;
+    for (const auto& held : area_buffers_live()) area_free(held.buffer);
+    size_t most_buffers_out = 0;
     pc.host.set_end_ms(end_ms);
 
     // Keys: mostly digits (often the one the question wants), Space and Enter;
@@ -184,8 +148,10 @@ TEST_P(Soak, TwoHoursOfRandomKeys) {
         } else {
             buffer_full_since = 0;
         }
-        for (int i = 0; i < live_count; ++i)
-            if (m.now_ms() - live[i].taken_ms > 20 * 60 * 1000 && fault.empty())
+        const auto live = area_buffers_live();
+        most_buffers_out = std::max(most_buffers_out, live.size());
+        for (const auto& held : live)
+            if (m.ticks() - held.taken_tick > ticks_of_minutes(20) && fault.empty())
                 fault = "an area buffer held for twenty minutes";
 
         // Ten minutes of a wild child (every key) and ten of a steady one
@@ -241,27 +207,27 @@ TEST_P(Soak, TwoHoursOfRandomKeys) {
     }
     std::printf(
         "soak: %llu keys, %llu EQUATION games (%llu with all 18 problems), %llu problems, "
-        "%llu area buffers taken\n",
+        "at most %llu area buffers out at once\n",
         static_cast<unsigned long long>(stats.keys),
         static_cast<unsigned long long>(stats.equation_games),
         static_cast<unsigned long long>(stats.full_games),
         static_cast<unsigned long long>(stats.problems),
-        static_cast<unsigned long long>(buffers_taken - taken_before));
+        static_cast<unsigned long long>(most_buffers_out));
     EXPECT_EQ(status, 124) << "the run ended before its time; seed " << seed;
     EXPECT_EQ(pc.host.now_ms(), end_ms);
     EXPECT_EQ(fault, "") << "seed " << seed;
-    EXPECT_FALSE(live_overflow) << "seed " << seed;
     // The run ends inside some wait: only what that routine holds may be out.
-    EXPECT_LE(live_count, 4) << "seed " << seed;
-    for (int i = 0; i < live_count; ++i)
-        EXPECT_GT(live[i].taken_ms + 20 * 60 * 1000, end_ms)
-            << "a buffer taken at " << live[i].taken_ms;
+    const auto live = area_buffers_live();
+    EXPECT_LE(live.size(), 4u) << "seed " << seed;
+    for (const auto& held : live)
+        EXPECT_GT(held.taken_tick + ticks_of_minutes(20), pc::ticks_at_ms(end_ms))
+            << "a buffer taken at tick " << held.taken_tick;
     EXPECT_GT(stats.equation_games, minutes / 10) << "seed " << seed;
     EXPECT_GT(stats.full_games, 0u) << "seed " << seed;
     std::vector<int> settings = read_settings(dir_ / "miraboo.dat");
     EXPECT_EQ(settings_fault(settings), "") << "seed " << seed;
     // What the routine cut off at the end still held goes back to the heap.
-    while (live_count > 0) std::free(live[0].p);
+    for (const auto& held : live) area_free(held.buffer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Adapters, Soak,

@@ -1,6 +1,8 @@
 #include "toolkit/canvas.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "platform/bios.h"
 #include "platform/graphics.h"
@@ -21,10 +23,16 @@ void ext(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t si, uint16_t di, void* 
     platform::int10(r);
 }
 
-uint16_t u(int v) { return static_cast<uint16_t>(v); }
+uint16_t u(int v) {
+    return static_cast<uint16_t>(v);
+}
 
-int16_t device_x(int16_t x) { return static_cast<int16_t>(x * scale_x); }
-int16_t device_y(int16_t y) { return static_cast<int16_t>(y * scale_y); }
+int16_t device_x(int16_t x) {
+    return static_cast<int16_t>(x * scale_x);
+}
+int16_t device_y(int16_t y) {
+    return static_cast<int16_t>(y * scale_y);
+}
 
 // The extension's put modes for the library's put operations 0..4.
 constexpr uint16_t ext_write_mode[5] = {2, 5, 4, 3, 1};
@@ -109,11 +117,38 @@ void fill_area(int16_t x, int16_t y, int16_t colour, int16_t pattern, int16_t /*
     platform::graphics::flood_fill(device_x(x), device_y(y), border);
 }
 
+namespace {
+// Never destroyed, so that buffers still held when the program leaves stay
+// reachable to the very end.
+std::unordered_map<void*, uint32_t>& live_buffers() {
+    static auto* live = new std::unordered_map<void*, uint32_t>;
+    return *live;
+}
+}  // namespace
+
 void* area_alloc(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     size_t bytes = ext_mode ? platform::ext_image_size(x1, y1, x2, y2)
                             : platform::graphics::image_size(device_x(x1), device_y(y1),
                                                              device_x(x2), device_y(y2));
-    return std::malloc(bytes);
+    void* buf = std::malloc(bytes);
+    if (buf) live_buffers()[buf] = platform::bios_ticks();
+    return buf;
+}
+
+void area_free(void* buf) {
+    if (!buf) return;
+    live_buffers().erase(buf);
+    std::free(buf);
+}
+
+std::vector<AreaBufferRecord> area_buffers_live() {
+    std::vector<AreaBufferRecord> records;
+    for (const auto& [buffer, tick] : live_buffers()) records.push_back({buffer, tick});
+    std::sort(records.begin(), records.end(),
+              [](const AreaBufferRecord& a, const AreaBufferRecord& b) {
+                  return a.taken_tick < b.taken_tick;
+              });
+    return records;
 }
 
 void area_save(int16_t x1, int16_t y1, int16_t x2, int16_t y2, void* buf) {
@@ -121,8 +156,7 @@ void area_save(int16_t x1, int16_t y1, int16_t x2, int16_t y2, void* buf) {
     if (ext_mode)
         ext(0xDD15, u(x1), u(y1), u(x2), u(y2), buf);
     else
-        platform::graphics::get_image(device_x(x1), device_y(y1), device_x(x2), device_y(y2),
-                                      buf);
+        platform::graphics::get_image(device_x(x1), device_y(y1), device_x(x2), device_y(y2), buf);
 }
 
 void area_restore(int16_t x, int16_t y, void* buf, int16_t op) {

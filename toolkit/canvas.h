@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "toolkit/display.h"
 
@@ -23,8 +24,18 @@ void box(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour, int16_t
 void fill_area(int16_t x, int16_t y, int16_t colour, int16_t pattern, int16_t spare,
                int16_t border);
 
-// A heap buffer for the rectangle, or null; the caller frees it with free().
+// A heap buffer for the rectangle, or null; the caller frees it with area_free().
 void* area_alloc(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+// Gives a buffer of area_alloc back to the heap (null: nothing).
+void area_free(void* buf);
+// The buffers of area_alloc not yet freed, with the timer tick each was taken at.
+// They stay listed (and so reachable) when the program ends inside a routine
+// that holds one.
+struct AreaBufferRecord {
+    void* buffer;
+    uint32_t taken_tick;
+};
+std::vector<AreaBufferRecord> area_buffers_live();
 void area_save(int16_t x1, int16_t y1, int16_t x2, int16_t y2, void* buf);
 void area_restore(int16_t x, int16_t y, void* buf, int16_t op);
 

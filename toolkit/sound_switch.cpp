@@ -24,5 +24,5 @@ void sound_switch(int16_t x) {
 
     platform::delay_ms(1500);
     area_restore(x, 190, strip, PUT_COPY);
-    std::free(strip);
+    area_free(strip);
 }

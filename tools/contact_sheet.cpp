@@ -90,7 +90,7 @@ bool sheet_for(const Sheet& s, pc::Adapter adapter, const char* adapter_name,
     s.act(s.x, s.y, colour);
     ok = shot(machine, stem + "-after.png") && ok;
     if (crane) {
-        std::free(object_buffer);
+        area_free(object_buffer);
         object_buffer = nullptr;
     }
     platform::attach(nullptr);

@@ -2,7 +2,9 @@
 
 namespace pc {
 
-void GamePort::write() { reads_since_write_ = 0; }
+void GamePort::write() {
+    reads_since_write_ = 0;
+}
 
 uint8_t GamePort::read() {
     if (!present) return 0xFF;

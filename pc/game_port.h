@@ -8,17 +8,17 @@
 namespace pc {
 
 class GamePort {
-public:
+   public:
     bool present = false;  // equipment word bit 12
     // Stick A as the host last reported it: axis counts 0..255 (centre about 128),
     // and the two buttons.
     uint8_t x = 128, y = 128;
     bool button1 = false, button2 = false;
 
-    void write();      // OUT 0x201
-    uint8_t read();    // IN 0x201 (0xFF when no port is fitted)
+    void write();    // OUT 0x201
+    uint8_t read();  // IN 0x201 (0xFF when no port is fitted)
 
-private:
+   private:
     int reads_since_write_ = 1 << 20;
 };
 

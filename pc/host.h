@@ -11,7 +11,7 @@ namespace pc {
 class Machine;
 
 class Host {
-public:
+   public:
     virtual ~Host() = default;
 
     // Milliseconds since the machine started. Never goes backwards, never wraps.

@@ -30,7 +30,7 @@ constexpr uint16_t right_shift = 0x01, left_shift = 0x02, ctrl = 0x04, alt = 0x0
 }
 
 class Keyboard {
-public:
+   public:
     static constexpr int buffer_capacity = 15;  // the BIOS ring holds 16 words, one stays free
 
     // A key goes down (or repeats). grey: the separate cursor keys of an enhanced
@@ -52,7 +52,10 @@ public:
     // INT 16h function 0 (non-blocking part): takes the oldest key; 0 if none.
     uint16_t take();
     int count() const { return count_; }
-    void clear() { count_ = 0; head_ = 0; }
+    void clear() {
+        count_ = 0;
+        head_ = 0;
+    }
 
     // The flag word at 0040:0017; INT 16h function 2 returns its low byte.
     uint16_t flags = shift_flag::num_lock;
@@ -62,7 +65,7 @@ public:
     // when there is nothing to read.
     int console_read();
 
-private:
+   private:
     uint16_t ring_[buffer_capacity] = {};
     int head_ = 0, count_ = 0;
     int pending_scan_ = -1;

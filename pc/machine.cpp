@@ -28,11 +28,16 @@ Machine::Machine(const MachineConfig& config, Host& host)
 uint8_t Machine::peek(uint16_t segment, uint16_t offset) const {
     uint32_t linear = (static_cast<uint32_t>(segment) << 4) + offset;
     switch (linear) {
-        case 0x417: return static_cast<uint8_t>(keyboard.flags & 0xFF);
-        case 0x418: return static_cast<uint8_t>(keyboard.flags >> 8);
-        case 0xFFFFE: return static_cast<uint8_t>(config_.model_byte);
-        case 0xFC000: return static_cast<uint8_t>(config_.fc00_byte);
-        default: return 0;
+        case 0x417:
+            return static_cast<uint8_t>(keyboard.flags & 0xFF);
+        case 0x418:
+            return static_cast<uint8_t>(keyboard.flags >> 8);
+        case 0xFFFFE:
+            return static_cast<uint8_t>(config_.model_byte);
+        case 0xFC000:
+            return static_cast<uint8_t>(config_.fc00_byte);
+        default:
+            return 0;
     }
 }
 
@@ -44,7 +49,7 @@ void Machine::poke(uint16_t segment, uint16_t offset, uint8_t value) {
 }
 
 uint16_t Machine::equipment() const {
-    uint16_t word = 0x0021;  // a diskette drive, 80-column colour display
+    uint16_t word = 0x0021;                 // a diskette drive, 80-column colour display
     if (game_port.present) word |= 0x1000;  // fitted at start, or a controller found later
     return word;
 }

@@ -24,7 +24,7 @@ struct MachineConfig {
     // A Tandy whose extension answers the presence query.
     bool extension_answers = true;
     bool game_port = false;
-    int64_t calendar_start_s = 0;  // the calendar time at start-up
+    int64_t calendar_start_s = 0;   // the calendar time at start-up
     uint16_t shift_flags = 0x0020;  // the BIOS flag word at start-up (NumLock on)
 };
 
@@ -32,7 +32,7 @@ struct MachineConfig {
 uint32_t ticks_at_ms(uint64_t ms);
 
 class Machine {
-public:
+   public:
     Machine(const MachineConfig& config, Host& host);
 
     const MachineConfig& config() const { return config_; }
@@ -53,7 +53,9 @@ public:
     // The clock: milliseconds and BIOS ticks since start-up (never wraps), calendar seconds.
     uint64_t now_ms() { return host_.now_ms(); }
     uint32_t ticks() { return ticks_at_ms(host_.now_ms()); }
-    int64_t calendar_s() { return config_.calendar_start_s + static_cast<int64_t>(now_ms() / 1000); }
+    int64_t calendar_s() {
+        return config_.calendar_start_s + static_cast<int64_t>(now_ms() / 1000);
+    }
     void delay_ms(uint32_t ms) { host_.sleep_until_ms(host_.now_ms() + ms); }
 
     // The equipment word (INT 11h); bit 12 set when a game port is fitted.
@@ -64,7 +66,7 @@ public:
     std::function<void()> quit_handler;
     [[noreturn]] void quit();
 
-private:
+   private:
     MachineConfig config_;
     Host& host_;
 };

@@ -10,10 +10,16 @@ const std::array<uint32_t, 16> standard_rgb = {
 void Screen::set_mode(ScreenMode mode) {
     mode_ = mode;
     switch (mode) {
-        case ScreenMode::text: width_ = 0, height_ = 0; break;
+        case ScreenMode::text:
+            width_ = 0, height_ = 0;
+            break;
         case ScreenMode::cga320:
-        case ScreenMode::tandy320: width_ = 320, height_ = 200; break;
-        case ScreenMode::ega640: width_ = 640, height_ = 200; break;
+        case ScreenMode::tandy320:
+            width_ = 320, height_ = 200;
+            break;
+        case ScreenMode::ega640:
+            width_ = 640, height_ = 200;
+            break;
     }
     pixels_.fill(0);
     touch();
@@ -26,10 +32,13 @@ void Screen::set_cga_palette(int palette) {
 
 int Screen::colours() const {
     switch (mode_) {
-        case ScreenMode::cga320: return 4;
+        case ScreenMode::cga320:
+            return 4;
         case ScreenMode::ega640:
-        case ScreenMode::tandy320: return 16;
-        case ScreenMode::text: break;
+        case ScreenMode::tandy320:
+            return 16;
+        case ScreenMode::text:
+            break;
     }
     return 1;
 }

@@ -19,7 +19,7 @@ enum class ScreenMode {
 extern const std::array<uint32_t, 16> standard_rgb;
 
 class Screen {
-public:
+   public:
     static constexpr int max_width = 640;
     static constexpr int max_height = 200;
 
@@ -50,7 +50,7 @@ public:
 
     const uint8_t* row(int y) const { return &pixels_[static_cast<size_t>(y) * max_width]; }
 
-private:
+   private:
     ScreenMode mode_ = ScreenMode::text;
     int width_ = 0, height_ = 0;
     int cga_palette_ = 0;

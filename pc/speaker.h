@@ -9,13 +9,13 @@
 namespace pc {
 
 class Speaker {
-public:
+   public:
     explicit Speaker(Host& host) : host_(host) {}
     void on(uint32_t hz);  // hz 0 is the same as off
     void off() { on(0); }
     uint32_t hz() const { return hz_; }
 
-private:
+   private:
     Host& host_;
     uint32_t hz_ = 0;
 };

@@ -7,7 +7,9 @@ namespace platform {
 
 static pc::Machine* attached = nullptr;
 
-void attach(pc::Machine* m) { attached = m; }
+void attach(pc::Machine* m) {
+    attached = m;
+}
 
 pc::Machine& machine() {
     if (!attached) {

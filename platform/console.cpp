@@ -23,7 +23,9 @@ void console_print(const char* text) {
     std::fflush(stdout);
 }
 
-void exit_program(int status) { throw pc::ProgramExit{status}; }
+void exit_program(int status) {
+    throw pc::ProgramExit{status};
+}
 
 void on_quit(void (*handler)()) {
     if (handler)

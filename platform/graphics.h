@@ -15,9 +15,9 @@ constexpr int copy_put = 0, xor_put = 1, or_put = 2, and_put = 3, not_put = 4;
 
 void detect(int* driver, int* mode);  // driver < 0: no graphics hardware
 void init(int driver, int mode);
-int result();                         // of the last init; nonzero is a failure
+int result();  // of the last init; nonzero is a failure
 const char* error_text(int code);
-void set_mode(int mode);              // CGA: the palette; clears the screen
+void set_mode(int mode);  // CGA: the palette; clears the screen
 void close();
 int max_x();
 int max_y();
@@ -39,6 +39,6 @@ int text_height();
 
 size_t image_size(int x1, int y1, int x2, int y2);
 void get_image(int x1, int y1, int x2, int y2, void* buffer);  // null: nothing
-void put_image(int x, int y, const void* buffer, int op);       // null: nothing
+void put_image(int x, int y, const void* buffer, int op);      // null: nothing
 
 }  // namespace platform::graphics

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-extern int16_t current_game;       // 1..4 a game; 7 text menu wanted; 8 picture menu wanted
+extern int16_t current_game;        // 1..4 a game; 7 text menu wanted; 8 picture menu wanted
 extern uint16_t saved_shift_flags;  // the BIOS keyboard flag word at start-up
 
 // The program: start-up, then the main cycle; leaves only through exit_program.

@@ -74,18 +74,8 @@ class ArcScreen {
 
 class Arc : public testing::TestWithParam<pc::Adapter> {};
 
-INSTANTIATE_TEST_SUITE_P(BackEnds, Arc,
-                         testing::Values(pc::Adapter::ega, pc::Adapter::cga, pc::Adapter::tandy),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case pc::Adapter::ega:
-                                     return "Ega";
-                                 case pc::Adapter::cga:
-                                     return "Cga";
-                                 default:
-                                     return "Tandy";
-                             }
-                         });
+INSTANTIATE_TEST_SUITE_P(BackEnds, Arc, testing_support::three_adapters(),
+                         testing_support::adapter_name);
 
 TEST_P(Arc, UpperHalfCircleFromZeroTo178Degrees) {
     ArcScreen s(GetParam());

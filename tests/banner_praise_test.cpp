@@ -163,8 +163,8 @@ TEST_P(Banner, CgaPaletteFollowsThePicture) {
     EXPECT_EQ(pc.machine.screen.mode(), pc::ScreenMode::cga320);
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, Banner,
-                         testing::Values(pc::Adapter::ega, pc::Adapter::cga, pc::Adapter::tandy));
+INSTANTIATE_TEST_SUITE_P(Adapters, Banner, testing_support::three_adapters(),
+                         testing_support::adapter_name);
 
 class Praise : public testing::TestWithParam<pc::Adapter> {
    protected:
@@ -341,7 +341,7 @@ TEST_P(Praise, TractorDrivesOffToTheRight) {
     for (size_t i = 0; i < rising.size(); ++i) EXPECT_EQ(rising[i], 110u + 10u * i);
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, Praise,
-                         testing::Values(pc::Adapter::ega, pc::Adapter::cga, pc::Adapter::tandy));
+INSTANTIATE_TEST_SUITE_P(Adapters, Praise, testing_support::three_adapters(),
+                         testing_support::adapter_name);
 
 }  // namespace

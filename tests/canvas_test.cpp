@@ -135,18 +135,8 @@ TEST_P(Canvas, HostileCoordinatesStayOnScreen) {
     EXPECT_EQ(screen.height(), 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, Canvas,
-                         testing::Values(pc::Adapter::ega, pc::Adapter::cga, pc::Adapter::tandy),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case pc::Adapter::ega:
-                                     return std::string("ega");
-                                 case pc::Adapter::cga:
-                                     return std::string("cga");
-                                 default:
-                                     return std::string("tandy");
-                             }
-                         });
+INSTANTIATE_TEST_SUITE_P(Adapters, Canvas, testing_support::three_adapters(),
+                         testing_support::adapter_name);
 
 TEST(CanvasEga, TextCellAtTheLastCellOfTheEightyColumnGrid) {
     TestPc pc(adapter_config(pc::Adapter::ega));

@@ -199,8 +199,8 @@ TEST_P(EquationGame, ObjectColoursAreTheNineOrTheCgaOne) {
     EXPECT_EQ(seen, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, EquationGame,
-                         testing::Values(pc::Adapter::ega, pc::Adapter::cga, pc::Adapter::tandy));
+INSTANTIATE_TEST_SUITE_P(Adapters, EquationGame, testing_support::three_adapters(),
+                         testing_support::adapter_name);
 
 // Where the objects stand and in which order they act, against pictures drawn
 // at the places the layout gives, in the order it gives.

@@ -198,18 +198,8 @@ TEST_P(Help, StopNoticeAcrossTheBottomRow) {
     EXPECT_EQ(s.get(s.width() / 2, 190), WHITE);  // the background line just above stays
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, Help,
-                         testing::Values(pc::Adapter::ega, pc::Adapter::cga, pc::Adapter::tandy),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case pc::Adapter::ega:
-                                     return std::string("ega");
-                                 case pc::Adapter::cga:
-                                     return std::string("cga");
-                                 default:
-                                     return std::string("tandy");
-                             }
-                         });
+INSTANTIATE_TEST_SUITE_P(Adapters, Help, testing_support::three_adapters(),
+                         testing_support::adapter_name);
 
 TEST(HelpTexts, EveryContextInUseHasItsPage) {
     for (int16_t context = 1; context <= 20; ++context) {

@@ -169,18 +169,8 @@ TEST_P(Lettering, EachFillStaysInsideItsGlyph) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, Lettering,
-                         testing::Values(pc::Adapter::ega, pc::Adapter::cga, pc::Adapter::tandy),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case pc::Adapter::ega:
-                                     return std::string("ega");
-                                 case pc::Adapter::cga:
-                                     return std::string("cga");
-                                 default:
-                                     return std::string("tandy");
-                             }
-                         });
+INSTANTIATE_TEST_SUITE_P(Adapters, Lettering, testing_support::three_adapters(),
+                         testing_support::adapter_name);
 
 // Golden images: each glyph set drawn on an EGA, kept as a hash of the screen
 // in tests/golden/lettering_ega.txt (the pictures were looked at when the hashes

@@ -168,8 +168,8 @@ class Objects : public testing::TestWithParam<pc::Adapter> {
     uint64_t listen_from = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(Adapters, Objects,
-                         testing::Values(pc::Adapter::ega, pc::Adapter::cga, pc::Adapter::tandy));
+INSTANTIATE_TEST_SUITE_P(Adapters, Objects, testing_support::three_adapters(),
+                         testing_support::adapter_name);
 
 TEST_P(Objects, EveryFillStaysInsideItsPicture) {
     for (const Picture& p : pictures())

@@ -107,13 +107,8 @@ TEST_P(PictureMenu, EscapeAnsweredNoKeepsTheArrowGoing) {
     EXPECT_EQ(run(), (Choice{1, 1}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, PictureMenu,
-                         testing::Values(pc::Adapter::ega, pc::Adapter::cga, pc::Adapter::tandy),
-                         [](const auto& info) {
-                             return std::string(info.param == pc::Adapter::ega   ? "ega"
-                                                : info.param == pc::Adapter::cga ? "cga"
-                                                                                 : "tandy");
-                         });
+INSTANTIATE_TEST_SUITE_P(Adapters, PictureMenu, testing_support::three_adapters(),
+                         testing_support::adapter_name);
 
 // The whole choice table: a key at each edge of each row, both directions. The
 // rows change only after the poll at y 43, 85 and 127.
@@ -330,12 +325,7 @@ TEST_P(MenuPictures, PencilGrowsByItsExtraLength) {
     EXPECT_EQ(long_one[0], short_one[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, MenuPictures,
-                         testing::Values(pc::Adapter::ega, pc::Adapter::cga, pc::Adapter::tandy),
-                         [](const auto& info) {
-                             return std::string(info.param == pc::Adapter::ega   ? "ega"
-                                                : info.param == pc::Adapter::cga ? "cga"
-                                                                                 : "tandy");
-                         });
+INSTANTIATE_TEST_SUITE_P(Adapters, MenuPictures, testing_support::three_adapters(),
+                         testing_support::adapter_name);
 
 }  // namespace

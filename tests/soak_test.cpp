@@ -230,17 +230,7 @@ TEST_P(Soak, TwoHoursOfRandomKeys) {
     for (const auto& held : live) area_free(held.buffer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, Soak,
-                         testing::Values(pc::Adapter::ega, pc::Adapter::cga, pc::Adapter::tandy),
-                         [](const testing::TestParamInfo<pc::Adapter>& info) {
-                             switch (info.param) {
-                                 case pc::Adapter::ega:
-                                     return std::string("Ega");
-                                 case pc::Adapter::cga:
-                                     return std::string("Cga");
-                                 default:
-                                     return std::string("Tandy");
-                             }
-                         });
+INSTANTIATE_TEST_SUITE_P(Adapters, Soak, testing_support::three_adapters(),
+                         testing_support::adapter_name);
 
 }  // namespace

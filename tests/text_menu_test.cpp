@@ -218,13 +218,8 @@ TEST_P(TextMenu, WindowsShowTheirLinesAndValidityNote) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, TextMenu,
-                         testing::Values(pc::Adapter::ega, pc::Adapter::cga, pc::Adapter::tandy),
-                         [](const auto& info) {
-                             return std::string(info.param == pc::Adapter::ega   ? "ega"
-                                                : info.param == pc::Adapter::cga ? "cga"
-                                                                                 : "tandy");
-                         });
+INSTANTIATE_TEST_SUITE_P(Adapters, TextMenu, testing_support::three_adapters(),
+                         testing_support::adapter_name);
 
 TEST(TextMenuCga, WindowsTakeColoursOneTwoThreeThenOneWithTheTickOneFurther) {
     TestPc pc(adapter_config(pc::Adapter::cga));

@@ -203,12 +203,7 @@ TEST_P(Title, TextsStandWhereTheScreenPutsThem) {
     EXPECT_LE(56 + 8 * static_cast<int>(std::strlen(notice_right)), 320);
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, Title,
-                         testing::Values(pc::Adapter::ega, pc::Adapter::cga, pc::Adapter::tandy),
-                         [](const auto& info) {
-                             return std::string(info.param == pc::Adapter::ega   ? "ega"
-                                                : info.param == pc::Adapter::cga ? "cga"
-                                                                                 : "tandy");
-                         });
+INSTANTIATE_TEST_SUITE_P(Adapters, Title, testing_support::three_adapters(),
+                         testing_support::adapter_name);
 
 }  // namespace

@@ -18,10 +18,9 @@ int16_t device_max_x = 0, device_max_y = 0;
 int16_t BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, LIGHTGRAY, DARKGRAY, LIGHTBLUE, LIGHTGREEN,
     LIGHTCYAN, LIGHTRED, LIGHTMAGENTA, YELLOW, WHITE;
 
-static int16_t* const slots[16] = {&BLACK,     &BLUE,       &GREEN,     &CYAN,
-                                   &RED,       &MAGENTA,    &BROWN,     &LIGHTGRAY,
-                                   &DARKGRAY,  &LIGHTBLUE,  &LIGHTGREEN, &LIGHTCYAN,
-                                   &LIGHTRED,  &LIGHTMAGENTA, &YELLOW,  &WHITE};
+static int16_t* const slots[16] = {
+    &BLACK,    &BLUE,      &GREEN,      &CYAN,      &RED,      &MAGENTA,      &BROWN,  &LIGHTGRAY,
+    &DARKGRAY, &LIGHTBLUE, &LIGHTGREEN, &LIGHTCYAN, &LIGHTRED, &LIGHTMAGENTA, &YELLOW, &WHITE};
 
 // What each slot shows on a CGA with palette 0 (0 background, 1 green, 2 red, 3 yellow).
 static constexpr int16_t cga_slot_values[16] = {0, 1, 1, 1, 2, 2, 3, 3, 3, 1, 1, 1, 2, 2, 3, 3};

@@ -13,7 +13,7 @@
 namespace hosts {
 
 class Audio {
-public:
+   public:
     // clock: the host's milliseconds, with fractions, callable from the
     // device's thread. Null when there is no sound device (the game then runs silent).
     static std::unique_ptr<Audio> open(std::function<double()> clock);
@@ -23,7 +23,7 @@ public:
 
     void speaker_changed(uint64_t at_ms, uint32_t hz) { schedule_->post(at_ms, hz); }
 
-private:
+   private:
     Audio() = default;
     static void SDLCALL callback(void* self, Uint8* stream, int length);
 

@@ -20,7 +20,7 @@ struct DesktopOptions {
 };
 
 class DesktopHost : public pc::Host {
-public:
+   public:
     // Opens the window (and the sound device unless muted). Returns null and
     // sets *error when SDL cannot give a window.
     static std::unique_ptr<DesktopHost> open(const DesktopOptions& options, std::string* error);

@@ -12,7 +12,7 @@
 namespace hosts {
 
 class Joysticks {
-public:
+   public:
     Joysticks();  // opens the devices that are there already
     ~Joysticks();
     Joysticks(const Joysticks&) = delete;
@@ -24,7 +24,7 @@ public:
     // The stick as the first device holds it now (centred when there is none).
     void report(pc::GamePort& port) const;
 
-private:
+   private:
     struct Device {
         SDL_JoystickID id;
         SDL_GameController* controller;  // or else

@@ -14,7 +14,7 @@
 namespace hosts {
 
 class SdlHost final : public DesktopHost {
-public:
+   public:
     SdlHost(std::unique_ptr<Video> video, std::unique_ptr<Audio> audio, uint64_t start_ticks);
     ~SdlHost() override;
 
@@ -30,7 +30,7 @@ public:
     void speaker_changed(uint32_t hz) override;
     int text_mode_key() override;
 
-private:
+   private:
     // Shuts SDL down after every other member has let go of it.
     struct SdlSession {
         ~SdlSession() { SDL_Quit(); }

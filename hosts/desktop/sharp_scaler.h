@@ -12,7 +12,7 @@
 namespace hosts {
 
 class SharpScaler {
-public:
+   public:
     // Writes width x height pixels (0xAARRGGBB) to out, pitch pixels a row.
     void scale(const pc::Screen& screen, int width, int height, uint32_t* out, int pitch);
 
@@ -23,7 +23,7 @@ public:
     };
     static std::vector<Tap> taps(int source, int target);
 
-private:
+   private:
     void scale_row(const uint8_t* row, uint32_t* line) const;
 
     int source_width_ = 0, source_height_ = 0, width_ = 0, height_ = 0;

@@ -10,7 +10,7 @@
 namespace hosts {
 
 class SquareSynth {
-public:
+   public:
     // Edges are placed with this many samples of look-ahead, so the output
     // lags the frequency changes by that much.
     static constexpr int delay_samples = 16;
@@ -28,7 +28,7 @@ public:
     // Nothing is sounding and nothing is fading out: the output is exactly 0.
     bool silent() const { return !running_; }
 
-private:
+   private:
     static constexpr int ring_size = 64;  // holds 2 * delay_samples + 1 samples
     static constexpr unsigned ring_mask = ring_size - 1;
 

@@ -15,7 +15,7 @@
 namespace hosts {
 
 class ToneSchedule {
-public:
+   public:
     explicit ToneSchedule(int sample_rate, double margin_ms = 3.0);
 
     // From any thread: the speaker sounds hz hertz (0 = silent) from at_ms on.
@@ -29,7 +29,7 @@ public:
     // The host time the first sample of the last filled block stands for.
     double block_start_ms() const { return block_start_ms_; }
 
-private:
+   private:
     struct Change {
         uint64_t at_ms;
         uint32_t hz;

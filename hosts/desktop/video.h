@@ -15,7 +15,7 @@
 namespace hosts {
 
 class Video {
-public:
+   public:
     // The window "MIRABOO" as the options ask; null and *error when SDL gives none.
     static std::unique_ptr<Video> open(const DesktopOptions& options, std::string* error);
     ~Video();
@@ -28,7 +28,7 @@ public:
     // The renderer lost its textures (a device reset): make them again.
     void reset_textures();
 
-private:
+   private:
     Video() = default;
     bool make_source();
     void set_fullscreen(bool full);

@@ -20,7 +20,7 @@ struct SoundChange {
 };
 
 class HeadlessHost : public pc::Host {
-public:
+   public:
     // The machine whose keyboard and game port the scripted events reach.
     void bind(pc::Machine& machine) { machine_ = &machine; }
 
@@ -49,7 +49,7 @@ public:
     // The character of the next scripted key, its time reached; -1 when none.
     int text_mode_key() override;
 
-private:
+   private:
     void run_events_until(uint64_t t);
 
     pc::Machine* machine_ = nullptr;

@@ -26,7 +26,7 @@ constexpr int ok = 0, not_detected = -2, invalid_mode = -10;
 enum PutOp { copy_put = 0, xor_put = 1, or_put = 2, and_put = 3, not_put = 4 };
 
 class Graphics {
-public:
+   public:
     Graphics(Screen& screen, Adapter adapter) : screen_(screen), adapter_(adapter) {}
 
     // Driver code of the adapter (cga for CGA and Tandy, mcga, ega, vga,
@@ -84,7 +84,7 @@ public:
     void get_image(int x1, int y1, int x2, int y2, void* buffer) const;
     void put_image(int x, int y, const void* buffer, int op);
 
-private:
+   private:
     // Where drawing may go, on the screen (empty while graphics is closed).
     raster::Clip clip() const;
     // Viewport-relative coordinates to screen pixels.

@@ -11,7 +11,7 @@
 namespace pc {
 
 class TandyBios {
-public:
+   public:
     explicit TandyBios(Screen& screen) : screen_(screen) {}
 
     // Whether the ROM has the extension (it answers DEADh to DD80h/BX=0).
@@ -35,7 +35,7 @@ public:
     int text_x() const { return text_x_; }
     int text_y() const { return text_y_; }
 
-private:
+   private:
     void extension(Regs& r);
     void start_up();
     void write_character(const Regs& r);

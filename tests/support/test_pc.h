@@ -1,6 +1,10 @@
 // A simulated PC on the headless host, attached for the program under test.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "hosts/headless/headless_host.h"
 #include "pc/machine.h"
 #include "platform/attach.h"
@@ -24,6 +28,28 @@ inline pc::MachineConfig adapter_config(pc::Adapter adapter) {
     pc::MachineConfig c;
     c.adapter = adapter;
     return c;
+}
+
+// The three back-ends most tests run on, named for parameterised tests.
+inline auto three_adapters() {
+    return testing::Values(pc::Adapter::ega, pc::Adapter::cga, pc::Adapter::tandy);
+}
+inline std::string adapter_name(const testing::TestParamInfo<pc::Adapter>& info) {
+    switch (info.param) {
+        case pc::Adapter::ega:
+            return "ega";
+        case pc::Adapter::cga:
+            return "cga";
+        case pc::Adapter::mcga:
+            return "mcga";
+        case pc::Adapter::tandy:
+            return "tandy";
+        case pc::Adapter::hercules:
+            return "hercules";
+        case pc::Adapter::none:
+            return "none";
+    }
+    return "unknown";
 }
 
 }  // namespace testing_support

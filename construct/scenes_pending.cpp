@@ -1,0 +1,16 @@
+// Scenes that are not built yet: each returns at once. Each one leaves this
+// file when its scene lands; the file goes when the last one does.
+#include "construct/scenes.h"
+
+void scene_bunny(int16_t, int16_t) {}
+void scene_camel(int16_t, int16_t, int16_t) {}
+void scene_alarm_clock(int16_t, int16_t, int16_t) {}
+void scene_traffic_light(int16_t, int16_t) {}
+void scene_sled(int16_t, int16_t, int16_t) {}
+void scene_crayons(int16_t, int16_t) {}
+void scene_duck(int16_t, int16_t) {}
+void scene_clothesline(int16_t, int16_t, int16_t) {}
+void scene_skier(int16_t, int16_t, int16_t) {}
+void scene_snowman(int16_t, int16_t, int16_t) {}
+void scene_walrus(int16_t, int16_t, int16_t) {}
+void scene_toothbrush(int16_t, int16_t, int16_t) {}

@@ -20,7 +20,9 @@ bool build_stages(int16_t stages, const std::function<void(int16_t)>& draw_stage
 SceneBuffer::SceneBuffer(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
     : buf_(area_alloc(x1, y1, x2, y2)) {}
 
-SceneBuffer::~SceneBuffer() { release(); }
+SceneBuffer::~SceneBuffer() {
+    release();
+}
 
 void SceneBuffer::release() {
     area_free(buf_);

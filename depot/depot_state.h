@@ -21,6 +21,9 @@ inline int16_t delivered;      // correct deliveries, 0..15
 inline int16_t even_present;   // an even crate is still on the floor (EVEN, ODD)
 inline int16_t odd_present;    // an odd crate is still on the floor (EVEN, ODD)
 inline int16_t card_shown;     // the job order card is still on screen
+// The problem on the truck: truck_first, the sign, truck_second, "=".
+inline int16_t truck_first, truck_second;
+inline int16_t truck_op;  // 1 subtraction, 2 addition
 
 // The crane, with its base at (100, 96).
 inline int16_t crane_offset;  // pixels left of the starting place, -150..80 by 10

@@ -5,6 +5,15 @@
 
 #include <cstdint>
 
+// The machinery's pictures. The crane faces right; its cable hangs at x + 44.
+void draw_crane_body(int16_t x, int16_t y);
+// The jaws at (jaw_x + 1, 116 + jaw_drop) on a black ground; the open ones are
+// also saved into jaws_buffer.
+void draw_open_jaws();
+void draw_closed_jaws();
+// The forklift at home (301, 179), facing left, saved into forklift_buffer.
+void draw_forklift();
+
 // Key actions.
 void crane_left();
 void crane_right();

@@ -5,6 +5,4 @@
 
 void construction_game() {}
 
-void depot_game() {}
-
 void patterns_game() {}

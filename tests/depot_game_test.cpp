@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <set>
 #include <vector>
 
 #include "depot/depot_state.h"
+#include "hosts/headless/png_writer.h"
 #include "pc/keyboard.h"
 #include "pc/machine.h"
 #include "shell/games.h"
@@ -31,6 +33,13 @@ using testing_support::TestPc;
 namespace {
 
 constexpr uint16_t DOOR_X = 254;
+
+// With MIRABOO_SHOTS set, the screen goes to /tmp/<name>.png for a look.
+void shot(const pc::Screen& screen, const std::string& name) {
+    if (!std::getenv("MIRABOO_SHOTS")) return;
+    std::string error;
+    hosts::write_screen_png(screen, "/tmp/" + name + ".png", &error);
+}
 
 int16_t floor_count() {
     int16_t n = 0;
@@ -367,7 +376,7 @@ TEST_F(Depot, EveryJobIsWonAtFifteenDeliveries) {
         random_seed(static_cast<uint16_t>(op * 11));
         std::vector<int16_t> delivered_numbers;
         int16_t last_delivered = 0, min_floor = 5;
-        player.on_turn = [&](int) {
+        player.on_turn = [&](int turn) {
             // Every turn: the floor is never out of crates the job can use.
             EXPECT_LT(crates_gone, operation <= 3 ? 3 : 5);
             bool any = jaws_closed != 0;
@@ -388,6 +397,7 @@ TEST_F(Depot, EveryJobIsWonAtFifteenDeliveries) {
                 }
             }
             min_floor = std::min<int16_t>(min_floor, floor_count());
+            if (turn == 60) shot(pc.machine.screen, "depot_play_" + std::to_string(op));
         };
         play();
         EXPECT_EQ(abort_flag, 0);
@@ -410,6 +420,7 @@ TEST_F(Depot, EveryJobIsWonAtFifteenDeliveries) {
         const std::set<std::string> praise = {"GOOD WORK", "WELL DONE", "NICE WORK", " YOU WIN ",
                                               "GREAT JOB"};
         EXPECT_EQ(praise.count(word), 1u) << word;
+        shot(pc.machine.screen, "depot_win_" + std::to_string(op));
     }
 }
 
@@ -606,3 +617,41 @@ TEST(DepotJoystick, StickMovesTheCraneAndItsSecondButtonPushes) {
 }
 
 }  // namespace
+
+TEST_F(Depot, LoadWithoutAWantedCrateIsPushedAwayBeforeTheFirstKey) {
+    for (int16_t op : {5, 6}) {
+        SCOPED_TRACE(testing::Message() << "operation " << op);
+        // A seed whose first load holds no crate of the wanted kind (five
+        // different odd numbers up to 9, or even ones up to 10).
+        const int16_t top = op == 5 ? 9 : 10;
+        uint16_t seed = 0;
+        for (uint16_t s = 1; s < 20000 && seed == 0; ++s) {
+            random_seed(s);
+            problem_op = 3;
+            top_number = top;
+            set_floor({});
+            crates_gone = 5;
+            new_load();
+            bool any = false;
+            for (int i = 1; i <= 5; ++i) any = any || crate_number[i] % 2 == (op == 5 ? 0 : 1);
+            if (!any) seed = s;
+        }
+        ASSERT_NE(seed, 0);
+        random_seed(seed);
+        operation = op;
+        top_number = top;
+        bool wanted_at_first = false;
+        int16_t floor_at_first = 0;
+        player.override_key = [&](int turn) -> uint16_t {
+            if (turn != 0) return 0;
+            for (int s = 1; s <= 5; ++s)
+                wanted_at_first = wanted_at_first || wanted(crate_number[s]);
+            floor_at_first = floor_count();
+            return KEY_ESC;
+        };
+        play();
+        EXPECT_TRUE(wanted_at_first);
+        EXPECT_EQ(floor_at_first, 5);
+        EXPECT_EQ(operation, op);
+    }
+}

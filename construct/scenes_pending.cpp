@@ -2,10 +2,6 @@
 // file when its scene lands; the file goes when the last one does.
 #include "construct/scenes.h"
 
-void scene_bunny(int16_t, int16_t) {}
-void scene_camel(int16_t, int16_t, int16_t) {}
-void scene_alarm_clock(int16_t, int16_t, int16_t) {}
-void scene_traffic_light(int16_t, int16_t) {}
 void scene_sled(int16_t, int16_t, int16_t) {}
 void scene_crayons(int16_t, int16_t) {}
 void scene_duck(int16_t, int16_t) {}

@@ -3,6 +3,4 @@
 // leaves this file when its game lands.
 #include "shell/games.h"
 
-void construction_game() {}
-
 void patterns_game() {}

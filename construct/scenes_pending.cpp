@@ -6,7 +6,3 @@ void scene_sled(int16_t, int16_t, int16_t) {}
 void scene_crayons(int16_t, int16_t) {}
 void scene_duck(int16_t, int16_t) {}
 void scene_clothesline(int16_t, int16_t, int16_t) {}
-void scene_skier(int16_t, int16_t, int16_t) {}
-void scene_snowman(int16_t, int16_t, int16_t) {}
-void scene_walrus(int16_t, int16_t, int16_t) {}
-void scene_toothbrush(int16_t, int16_t, int16_t) {}

@@ -26,24 +26,27 @@ struct HintPart {
     const char* text;
 };
 
+template <int N>
+void write_hints(const HintPart (&parts)[N]) {
+    for (const HintPart& p : parts) text_cells(25, p.col, p.text, p.colour);
+}
+
 // The key hints on row 25, on the 40- or the 80-column grid.
 void draw_status_line() {
     if (scale_x == 1) {
-        const HintPart parts[] = {{1, LIGHTGREEN, "Key `"},
-                                  {6, WHITE, "F1"},
-                                  {8, LIGHTGREEN, "' for HELP    (Key "},
-                                  {27, WHITE, "ESC"},
-                                  {31, LIGHTGREEN, "for Menu)"}};
-        for (const HintPart& p : parts) text_cells(25, p.col, p.text, p.colour);
+        write_hints({{1, LIGHTGREEN, "Key `"},
+                     {6, WHITE, "F1"},
+                     {8, LIGHTGREEN, "' for HELP    (Key "},
+                     {27, WHITE, "ESC"},
+                     {31, LIGHTGREEN, "for Menu)"}});
         return;
     }
     scale_x = 1;  // the 80-column grid
-    const HintPart parts[] = {{10, LIGHTCYAN, "Key `"},
-                              {15, WHITE, "F1"},
-                              {17, LIGHTCYAN, "' if HELP needed,  (Key"},
-                              {41, WHITE, "ESC"},
-                              {45, LIGHTCYAN, "to return to the main Menu)"}};
-    for (const HintPart& p : parts) text_cells(25, p.col, p.text, p.colour);
+    write_hints({{10, LIGHTCYAN, "Key `"},
+                 {15, WHITE, "F1"},
+                 {17, LIGHTCYAN, "' if HELP needed,  (Key"},
+                 {41, WHITE, "ESC"},
+                 {45, LIGHTCYAN, "to return to the main Menu)"}});
     scale_x = 2;
 }
 

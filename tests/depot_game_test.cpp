@@ -655,3 +655,23 @@ TEST_F(Depot, LoadWithoutAWantedCrateIsPushedAwayBeforeTheFirstKey) {
         EXPECT_EQ(operation, op);
     }
 }
+
+class DepotOnAdapter : public Depot, public testing::WithParamInterface<pc::Adapter> {
+   protected:
+    DepotOnAdapter() : Depot(GetParam()) {}
+};
+
+TEST_P(DepotOnAdapter, DeliversAndStopsCleanly) {
+    for (int16_t op : {2, 4, 6}) {
+        operation = op;
+        player.override_key = [&](int) -> uint16_t { return delivered >= 4 ? KEY_ESC : 0; };
+        play();
+        EXPECT_EQ(delivered, 4);
+        EXPECT_EQ(abort_flag, 1);
+        shot(pc.machine.screen,
+             "depot_" + testing_support::adapter_name({GetParam(), 0}) + "_" + std::to_string(op));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Adapters, DepotOnAdapter, testing_support::three_adapters(),
+                         testing_support::adapter_name);

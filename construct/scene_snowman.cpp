@@ -135,7 +135,7 @@ void snowfall() {
         platform::delay_ms(200);
     }
     snow.move_flake();
-    random_seed(static_cast<uint16_t>(platform::calendar_seconds() & 0xFFFF));
+    random_seed_from_clock();
 }
 
 }  // namespace

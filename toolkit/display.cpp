@@ -5,7 +5,6 @@
 #include "platform/bios.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "platform/timing.h"
 #include "toolkit/utils.h"
 
 int16_t ext_mode = 0;
@@ -57,7 +56,7 @@ int16_t detect_ext() {
 
 void display_init() {
     for (int i = 0; i < 16; ++i) *slots[i] = static_cast<int16_t>(i);
-    random_seed(static_cast<uint16_t>(platform::calendar_seconds() & 0xFFFF));
+    random_seed_from_clock();
     scale_x = 2;
     scale_y = 1;
     graph_mode = 0;

@@ -2,6 +2,8 @@
 // bits, so a seed gives the same sequence on every machine.
 #include "toolkit/utils.h"
 
+#include "platform/timing.h"
+
 namespace {
 uint32_t state = 1;
 }
@@ -20,4 +22,8 @@ int16_t random_between(int16_t lo, int16_t hi) {
     const int r = random_next();
     if (span == 0) return lo;  // hi = lo - 1: nothing to choose from
     return static_cast<int16_t>(lo + r % span);
+}
+
+void random_seed_from_clock() {
+    random_seed(static_cast<uint16_t>(platform::calendar_seconds() & 0xFFFF));
 }

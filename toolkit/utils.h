@@ -7,6 +7,8 @@ extern int16_t used_flags[40];
 
 // The random generator: 0..32767, the same sequence for the same seed everywhere.
 void random_seed(uint16_t seed);
+// Seeds with the low 16 bits of the calendar time in seconds.
+void random_seed_from_clock();
 int16_t random_next();
 int16_t random_between(int16_t lo, int16_t hi);
 int16_t draw_unused(int16_t n);

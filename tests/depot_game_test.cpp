@@ -392,8 +392,7 @@ TEST_F(Depot, EveryJobIsWonAtFifteenDeliveries) {
                 // The truck jobs refill the floor after every third delivery.
                 if (operation <= 3 && delivered % 3 == 0) {
                     EXPECT_EQ(floor_count(), 5);
-                    EXPECT_EQ(crate_x[1] == 54 || std::count(crate_x + 1, crate_x + 6, 54) == 1,
-                              true);
+                    EXPECT_EQ(std::count(crate_x + 1, crate_x + 6, 54), 1);
                 }
             }
             min_floor = std::min<int16_t>(min_floor, floor_count());

@@ -1,7 +1,9 @@
 #include "patterns/crane.h"
 
+#include "platform/timing.h"
 #include "toolkit/canvas.h"
 #include "toolkit/macros.h"
+#include "toolkit/sound.h"
 
 namespace {
 
@@ -40,6 +42,23 @@ void closed_jaws(int16_t x, int16_t y, int16_t c, int16_t drop) {
     draw_macro("nu3");
     set_colour(c);
     draw_macro("d1nd2l1d2nd2l1d4f1nu1br1bu8 d1nd2r1d2nd2r1d4g1nu1 ");
+}
+
+void close_grab(int16_t x, int16_t y, int16_t c) {
+    for (int16_t d = 0; d <= 12; d = at(d + 3)) {
+        open_jaws(x, y, BLACK, d);
+        open_jaws(x, y, c, at(d + 3));
+        play_macro("l32n10n14");
+    }
+    open_jaws(x, y, BLACK, 15);
+    closed_jaws(x, y, c, 15);
+    play_macro("l16n50");
+    platform::delay_ms(40);
+    for (int16_t d = 15; d >= 0; d = at(d - 3)) {
+        closed_jaws(x, y, BLACK, d);
+        closed_jaws(x, y, c, at(d - 3));
+        play_macro("l32n10n14");
+    }
 }
 
 void draw_pencil(int16_t x, int16_t y, int16_t e) {

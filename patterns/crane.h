@@ -14,3 +14,6 @@ void open_jaws(int16_t x, int16_t y, int16_t colour, int16_t drop);
 void closed_jaws(int16_t x, int16_t y, int16_t colour, int16_t drop);
 // An upright pencil, point down, its body extra pixels longer than the shortest.
 void draw_pencil(int16_t x, int16_t y, int16_t extra);
+// The crane at work, its jaws hanging at open_jaws(x, y, colour, 0): they go
+// down 15 points, shut, and come back up to 3 points above where they started.
+void close_grab(int16_t x, int16_t y, int16_t colour);

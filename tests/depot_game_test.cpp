@@ -674,3 +674,30 @@ TEST_P(DepotOnAdapter, DeliversAndStopsCleanly) {
 
 INSTANTIATE_TEST_SUITE_P(Adapters, DepotOnAdapter, testing_support::three_adapters(),
                          testing_support::adapter_name);
+
+TEST_F(Depot, WinPaysOutTheCableAndRaisesTheBoardWithFallingTones) {
+    operation = 4;
+    random_seed(21);
+    int16_t drop_at_last_turn = 99;
+    player.on_turn = [&](int) { drop_at_last_turn = jaw_drop; };
+    play();
+    ASSERT_EQ(delivered, 15);
+    // The final push raises low jaws to -6 at the most; the player carries at -12.
+    const int16_t d0 = std::min<int16_t>(drop_at_last_turn, -6);
+    std::vector<uint32_t> expected;
+    for (int e = 0; e <= 15 - d0; e += 3) expected.push_back(static_cast<uint32_t>(50 * e + 150));
+    for (int i = 1, e = 2 * (18 - d0); i <= 7; ++i) {
+        e -= 4;
+        expected.push_back(static_cast<uint32_t>(25 * e));
+    }
+    // They sound in this order after the last delivery, and the speaker ends quiet.
+    const auto& sounds = pc.host.sound_changes();
+    size_t next = 0;
+    for (const auto& s : sounds)
+        if (next < expected.size() && s.hz == expected[next]) ++next;
+    EXPECT_EQ(next, expected.size());
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.back().hz, 0u);
+    EXPECT_EQ(jaw_drop, 18);
+    EXPECT_NE(jaws_closed, 0) << "the jaws close on nothing";
+}

@@ -20,6 +20,7 @@
 #include "shell/input.h"
 #include "shell/main_loop.h"
 #include "shell/settings.h"
+#include "support/construct_state.h"
 #include "support/sound_state.h"
 #include "support/test_pc.h"
 #include "toolkit/canvas.h"
@@ -200,38 +201,20 @@ using Timeline = std::vector<std::pair<uint32_t, uint64_t>>;  // (hz, ms), 0 for
 class Scenes14 : public testing::TestWithParam<pc::Adapter> {
    protected:
     Scenes14() : pc(adapter_config(GetParam())), player(pc.host) {
-        display_init();
-        random_seed(11);
-        last_draw = 99;
-        eq_format = 1;
-        operation = 3;
-        top_number = 10;
-        current_game = 2;
-        abort_flag = 0;
-        outline_only = 0;
-        testing_support::reset_sound_state();
-        pc.host.set_end_ms(3600 * 1000);
+        testing_support::start_construct(pc.host, 11);
     }
 
     std::vector<uint8_t> picture() const {
-        std::vector<uint8_t> v;
-        const auto& s = pc.machine.screen;
-        for (int y = 0; y < picture_rows; ++y)
-            for (int x = 0; x < s.width(); ++x) v.push_back(static_cast<uint8_t>(s.get(x, y)));
-        return v;
+        return testing_support::top_rows(pc.machine.screen, picture_rows);
     }
     int at(int x, int y) const { return pc.machine.screen.get(x * scale_x, y); }
 
     void shot(const SceneCase& sc, const std::string& what) {
-        const char* dir = std::getenv("MIRABOO_SCENE_SHOTS");
-        if (!dir) return;
-        std::string err, name = sc.name;
+        std::string name = sc.name;
         std::replace(name.begin(), name.end(), ' ', '_');
-        hosts::write_screen_png(pc.machine.screen,
-                                std::string(dir) + "/" + name + "-" +
-                                    testing_support::adapter_name({GetParam(), 0}) + "-" + what +
-                                    ".png",
-                                &err);
+        testing_support::scene_shot(
+            pc.machine.screen,
+            name + "-" + testing_support::adapter_name({GetParam(), 0}) + "-" + what);
     }
 
     Timeline timeline(uint64_t from, uint64_t to) const {

@@ -118,14 +118,18 @@ TEST_P(DepotScenery, TruckAndWheelsStayInTheirPlaces) {
 }
 
 TEST_P(DepotScenery, ScreenShowsTheJobAndKeepsTheFloorsClear) {
-    for (int16_t op = 1; op <= 6; ++op) {
+    for (int16_t op = 0; op <= 7; ++op) {
         box(0, 0, 319, 199, BLACK, 1, 0);
         operation = op;
         draw_depot_screen();
         if (op == 1) shot("depot_screen_" + testing_support::adapter_name({GetParam(), 0}));
-        const char* labels[] = {" SUB ", " ADD ", "MIXED", "ORDER", "EVEN ", " ODD "};
-        EXPECT_EQ(text(14, 2, 5, label_text_colour), labels[op - 1]);
-        EXPECT_EQ(text(20, 3, 5, label_text_colour), op <= 3 ? "LOADS" : "BOXES");
+        // Outside 1..6 the plate and the panel stay without words.
+        const char* labels[] = {"     ", " SUB ", " ADD ", "MIXED",
+                                "ORDER", "EVEN ", " ODD ", "     "};
+        EXPECT_EQ(text(14, 2, 5, label_text_colour), labels[op]);
+        EXPECT_EQ(text(20, 3, 5, label_text_colour), op < 1 || op > 6 ? "     "
+                                                     : op <= 3        ? "LOADS"
+                                                                      : "BOXES");
         EXPECT_EQ(at(3, 101), label_colour);
         EXPECT_EQ(at(4, 102), BLACK) << "the plate's outline";
         EXPECT_EQ(at(5, 160), LIGHTRED) << "the tally panel";

@@ -515,18 +515,19 @@ TEST_P(DepotMachinery, OnlyTheWantedCratePassesTheTrapDoor) {
 }
 
 TEST_P(DepotMachinery, AWantedCrateDriftsOverTheGapAndIsSetDownInTheRow) {
-    for (int16_t x : {244, 254, 264}) {
-        SCOPED_TRACE(x);
-        set_scene();
-        place(1, 154, 3);
-        pick_up(154);
-        drop_at(x, 0);
-        // ORDER: the first crate of the row stands at 95 on the lower floor.
-        EXPECT_TRUE(crate_shown(3, 94, 168));
-        EXPECT_EQ(lit({250, 158, 270, 179}), 0);
-        EXPECT_EQ(carry_distance, 140);
-        EXPECT_EQ(fall_shift, x == 254 ? 0 : 254 - x);
-    }
+    for (int drop : {0, 6})  // from above the floor, or standing on the shut door
+        for (int16_t x : {244, 254, 264}) {
+            SCOPED_TRACE(testing::Message() << x << " from " << drop);
+            set_scene();
+            place(1, 154, 3);
+            pick_up(154);
+            drop_at(x, drop);
+            // ORDER: the first crate of the row stands at 95 on the lower floor.
+            EXPECT_TRUE(crate_shown(3, 94, 168));
+            EXPECT_EQ(lit({250, 158, 270, 179}), 0);
+            EXPECT_EQ(carry_distance, 140);
+            EXPECT_EQ(fall_shift, x == 254 ? 0 : 254 - x);
+        }
 }
 
 TEST_P(DepotMachinery, ADeliverySoundsAsItShould) {

@@ -17,9 +17,11 @@
 #include "hosts/headless/png_writer.h"
 #include "patterns/pattern_pictures.h"
 #include "pc/keyboard.h"
+#include "shell/help.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"
 #include "shell/settings.h"
+#include "support/screen_text.h"
 #include "support/sound_state.h"
 #include "support/test_pc.h"
 #include "toolkit/canvas.h"
@@ -425,7 +427,8 @@ class PatternChoice : public testing::TestWithParam<pc::Adapter> {
 
     // Runs choose_answer, typing one key of the list each time it waits, and
     // noting the candidate under the box before each key.
-    std::vector<int16_t> run(const std::vector<Press>& keys) {
+    std::vector<int16_t> run(const std::vector<Press>& keys,
+                             std::function<void(size_t key)> before_key = nullptr) {
         std::vector<int16_t> seen;
         auto left = std::make_shared<std::vector<Press>>(keys);
         auto last_idles = std::make_shared<uint64_t>(pc.host.idle_count());
@@ -434,6 +437,7 @@ class PatternChoice : public testing::TestWithParam<pc::Adapter> {
             const bool polling = idles - *last_idles + 1 >= 20 && !m.keyboard.available();
             *last_idles = idles;
             if (polling && !left->empty()) {
+                if (before_key) before_key(keys.size() - left->size());
                 seen.push_back(cursor);
                 m.keyboard.press(left->front().scan, pc::mod_none, left->front().grey);
                 left->erase(left->begin());
@@ -531,6 +535,19 @@ TEST_P(PatternChoice, OtherKeysDoNothing) {
                            press_enter});
     EXPECT_EQ(seen, (std::vector<int16_t>{1, 1, 1, 1, 1, 1, 1}));
     EXPECT_TRUE(tones_since(start).empty());
+}
+
+TEST_P(PatternChoice, F1ShowsThePatternsPageAndTheChoiceGoesOn) {
+    set_row(picture_mode, 2, {1, 2}, 2);
+    std::string shown;
+    const auto seen =
+        run({{pc::scan::f1, false}, press_enter, press_right, press_enter}, [&](size_t key) {
+            if (key == 1)
+                shown = testing_support::text_at_cell(pc.machine.screen, 14, 5, 34, 0, scale_x);
+        });
+    EXPECT_EQ(shown, help_line(3, 1));
+    EXPECT_EQ(seen, (std::vector<int16_t>{1, 1, 1, 2, 2}));
+    EXPECT_EQ(tries_left, 1);  // the key that closed the page picked nothing
 }
 
 TEST_P(PatternChoice, WrongPicksCountDownAndTheBoxBlinksOn) {

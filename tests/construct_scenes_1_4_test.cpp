@@ -313,6 +313,8 @@ class Scenes14 : public testing::TestWithParam<pc::Adapter> {
 
     TestPc pc;
     EquationPlayer player;
+    // Buffers earlier tests left out (a routine cut off at the end still holds them).
+    const size_t buffers_before = area_buffers_live().size();
 };
 
 INSTANTIATE_TEST_SUITE_P(Adapters, Scenes14, testing_support::three_adapters(),
@@ -347,7 +349,7 @@ TEST_P(Scenes14, EachStageFollowsItsProblemInItsPlaceAndColours) {
             }
         }
         EXPECT_NE(r.finished, banner_only);
-        EXPECT_TRUE(area_buffers_live().empty());
+        EXPECT_EQ(area_buffers_live().size(), buffers_before) << "a buffer is still out";
     }
 }
 
@@ -359,7 +361,7 @@ TEST_P(Scenes14, FinalesSoundAndWaitExactlyAsWritten) {
         const Timeline got = timeline(r.finale_start, r.end);
         const Timeline want = reference(sc.finale());
         EXPECT_EQ(got, want);
-        EXPECT_TRUE(area_buffers_live().empty());
+        EXPECT_EQ(area_buffers_live().size(), buffers_before) << "a buffer is still out";
     }
 }
 
@@ -380,7 +382,7 @@ TEST_P(Scenes14, EscMidBuildKeepsTheStagesSoFarWithoutFinale) {
         EXPECT_EQ(r.finished, full.pictures[static_cast<size_t>(esc)]);
         for (const auto& c : pc.host.sound_changes())
             EXPECT_FALSE(c.at_ms >= r.esc_at && c.hz != 0) << "a sound at " << c.at_ms;
-        EXPECT_TRUE(area_buffers_live().empty());
+        EXPECT_EQ(area_buffers_live().size(), buffers_before) << "a buffer is still out";
     }
     abort_flag = 0;
 }
@@ -392,7 +394,7 @@ TEST_P(Scenes14, EscAtTheFirstProblemDrawsNothingAndFreesTheHousingBuffer) {
         const Run r = run(sc, graph_driver == 1 ? 2 : RED, 0);
         EXPECT_EQ(r.questions, 1);
         EXPECT_EQ(r.finished, r.pictures[0]);
-        EXPECT_TRUE(area_buffers_live().empty());
+        EXPECT_EQ(area_buffers_live().size(), buffers_before) << "a buffer is still out";
     }
     abort_flag = 0;
 }

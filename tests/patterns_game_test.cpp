@@ -283,6 +283,37 @@ TEST_P(PatternsGame, LevelDropsWithTwoWrongPicksInARowAndClimbsBack) {
     }
 }
 
+TEST_P(PatternsGame, ManyGamesWithMistakesEndAfterFifteenAndKeepTheBandAndStatusLine) {
+    for (uint16_t seed = 1; seed <= 12; ++seed)
+        for (int16_t difficulty : {2, 4, 5}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " difficulty " << difficulty);
+            random_seed(seed);
+            operation = difficulty;
+            player.questions.clear();
+            player.wrong_picks.clear();
+            // Wrong picks now and then, up to three in a choice.
+            player.start([seed](const Question& q) { return (q.answered * 7 + seed) % 5 % 4; });
+            play();
+            EXPECT_EQ(abort_flag, 0);
+            EXPECT_EQ(player.questions.size(), 15u);
+            for (const Question& q : player.questions) {
+                EXPECT_GE(q.level, 1);
+                EXPECT_LE(q.level, difficulty < 4 ? 3 : 4);
+            }
+            // The band's outline and the status line's first cell are still there.
+            const int sx = scale_x == 2 ? 2 : 1;
+            for (int x : {0, 100, 319}) {
+                EXPECT_EQ(pc.machine.screen.get(x * sx, 108), LIGHTGREEN);
+                EXPECT_EQ(pc.machine.screen.get(x * sx, 111), LIGHTGREEN);
+            }
+            bool status_lit = false;
+            for (int x = 0; x < 8; ++x)
+                for (int y = 192; y < 200; ++y)
+                    status_lit = status_lit || pc.machine.screen.get(x, y);
+            EXPECT_TRUE(status_lit);
+        }
+}
+
 TEST_P(PatternsGame, InLineRowsOnlyTheLastChoiceCountsAsTrouble) {
     operation = 5;
     for (bool at_last : {false, true}) {

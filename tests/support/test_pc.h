@@ -8,6 +8,7 @@
 #include "hosts/headless/headless_host.h"
 #include "pc/machine.h"
 #include "platform/attach.h"
+#include "toolkit/canvas.h"
 
 namespace testing_support {
 
@@ -16,7 +17,12 @@ struct TestPc {
         host.bind(machine);
         platform::attach(&machine);
     }
-    ~TestPc() { platform::attach(nullptr); }
+    // The program's memory goes with its machine: buffers a run still held
+    // when it left from inside a wait are given back here.
+    ~TestPc() {
+        for (const auto& held : area_buffers_live()) area_free(held.buffer);
+        platform::attach(nullptr);
+    }
     TestPc(const TestPc&) = delete;
     TestPc& operator=(const TestPc&) = delete;
 

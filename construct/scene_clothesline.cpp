@@ -58,10 +58,11 @@ void draw_shorts(int16_t x0, int16_t y0) {
     object_fill(x0 + 68, y0 - 50, YELLOW, BLACK);
 }
 
-// A T-shirt hung by its hem: sleeves and neck at the bottom, a white stripe.
+// A T-shirt hung by its hem: the sleeves stand out low on both sides, the neck
+// at the bottom, a white stripe across; the black seam joins the right sleeve.
 void draw_shirt(int16_t x0, int16_t y0, int16_t colour) {
     object_strokes(x0 + 145, y0 - 68, colour,
-                   "m+47,-9d27m+16,+26m-10,+7m-6,+10l44m-6,-10m-10,-7m+16,-26m-3,-18");
+                   "m+45,-9d43m+17,-8m+4,+12m-17,+16m-8,+6l32m-6,-6m-17,-16m+4,-12m+13,+8m-3,-34");
     object_fill(x0 + 150, y0 - 48, colour, colour);
     draw_macro("c0e2br38bd20d4f1d3f1d1f2r1");
     object_strokes(x0 + 146, y0 - 28, BLACK, "r40u8l40d8");

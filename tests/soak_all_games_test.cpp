@@ -90,6 +90,9 @@ std::string settings_fault(const std::vector<int>& v) {
 struct GameStarts {
     uint64_t count[4] = {};
     uint64_t praised[4] = {};
+    uint64_t from_pictures[4] = {};  // chosen in the picture menu (settings loaded)
+    uint64_t with_stick[4] = {};     // with the joystick on
+    bool text_menu_seen = false;     // the text menu was open since the last start
     std::string fault;
 };
 GameStarts* starts = nullptr;
@@ -100,6 +103,9 @@ template <int G>
 void watched_play() {
     if (starts) {
         ++starts->count[G];
+        if (!starts->text_menu_seen) ++starts->from_pictures[G];
+        if (joystick) ++starts->with_stick[G];
+        starts->text_menu_seen = false;
         if (current_game != G + 1 && starts->fault.empty())
             starts->fault = "game " + std::to_string(G + 1) + " started with current_game " +
                             std::to_string(current_game);
@@ -194,6 +200,9 @@ TEST_P(SoakAllGames, TwoHoursInEveryGame) {
     uint64_t last_look = 0, minutes_in[4] = {};  // milliseconds until printed
     int target = 0;                              // the game the text menu is steered to next, 0..3
     std::deque<Key> queued;
+    uint64_t choose_at = 0;  // when to act in the picture menu
+    Key choose_key{0x32, pc::mod_alt};
+    int mash = 0;  // keys still to come in the current burst
 
     // The text menu's windows for game g (1..4), answered as a parent would.
     auto steer_text_menu = [&](int g) {
@@ -257,12 +266,29 @@ TEST_P(SoakAllGames, TwoHoursInEveryGame) {
             // The text menu just opened: steer it to the next game of the four.
             if (current_game == 0 && last_seen > 0) {
                 queued.clear();
-                steer_text_menu(target + 1);
-                target = (target + 1) % 4;
+                // The game started least so far, the next in turn on a tie.
+                int pick = target;
+                for (int i = 1; i < 4; ++i) {
+                    const int g = (target + i) % 4;
+                    if (starts_.count[g] < starts_.count[pick]) pick = g;
+                }
+                steer_text_menu(pick + 1);
+                target = (pick + 1) % 4;
+            }
+            // The picture menu just opened: plan what to do in it.
+            if (current_game == 8) {
+                if (rng() % 2) {
+                    choose_at = m.now_ms() + 300 + rng() % 2000;
+                    choose_key = {0x32, pc::mod_alt};
+                } else {
+                    choose_at = m.now_ms() + 500 + rng() % 30000;
+                    choose_key = {rng() % 3 ? scan::space : scan::enter};
+                }
             }
         }
         if (last_seen >= 1 && last_seen <= 4) minutes_in[last_seen - 1] += m.now_ms() - last_look;
         last_look = m.now_ms();
+        if (current_game == 0) starts_.text_menu_seen = true;
         last_seen = current_game;
         if (fault.empty() && fs::exists(dir_ / settings_file_name)) {
             std::string f = settings_fault(read_settings(dir_ / settings_file_name));
@@ -297,8 +323,9 @@ TEST_P(SoakAllGames, TwoHoursInEveryGame) {
         // games also run to their end; a game left alone for long is stopped.
         const bool steady = (m.now_ms() / 600000) % 2 == 1;
         const bool long_in_game =
-            current_game >= 1 && current_game <= 4 && m.now_ms() - game_since > 15 * 60 * 1000;
+            current_game >= 1 && current_game <= 4 && m.now_ms() - game_since > 10 * 60 * 1000;
         Key key{scan::space};
+        bool press = true;
         uint64_t gap = 20 + rng() % (rng() % 8 == 0 ? 4000 : 600);
         if (!queued.empty()) {
             key = queued.front();
@@ -308,6 +335,12 @@ TEST_P(SoakAllGames, TwoHoursInEveryGame) {
             key = {scan::esc};
         } else if (chance(steady ? 15 : 60)) {
             key = hot_key();
+        } else if (chance(steady ? 5 : 30)) {
+            // Any other key of the main block, now and then with Shift or Ctrl
+            // (never Y, which would leave at the exit prompt).
+            do key = {static_cast<uint8_t>(0x02 + rng() % 0x34)};
+            while (key.scan == 0x15 || key.scan == 0x1D || key.scan == 0x2A);
+            if (chance(150)) key.mods = rng() % 2 ? pc::mod_shift : pc::mod_ctrl;
         } else if (current_game == 1 || current_game == 2) {
             // EQUATION and CONSTRUCT: digits, often the wanted one, and Enter.
             const int r = static_cast<int>(rng() % 100);
@@ -353,18 +386,19 @@ TEST_P(SoakAllGames, TwoHoursInEveryGame) {
             else
                 key = digit_key(static_cast<int>(rng() % 10));
         } else if (current_game == 7 || current_game == 8) {
-            // The picture menu: mostly off to the text menu, now and then a
-            // choice by the moving arrow.
-            const int r = static_cast<int>(rng() % 100);
-            if (r < 55)
-                key = {0x32, pc::mod_alt};
-            else if (r < 75)
-                key = {scan::space};
-            else if (r < 90)
-                key = arrow();
-            else
-                key = {scan::enter};
-            gap = 20 + rng() % 3000;
+            // The picture menu: off to the text menu soon, or a choice by the
+            // arrow where it stands at the planned moment, the arrow perhaps
+            // turned on its way.
+            if (m.now_ms() >= choose_at) {
+                key = choose_key;
+                choose_at = UINT64_MAX;
+            } else if (chance(100)) {
+                key = {rng() % 2 ? scan::left : scan::right, pc::mod_none, rng() % 2 == 1};
+            } else {
+                press = false;
+            }
+            gap = 20 + rng() % 1000;
+            if (choose_at != UINT64_MAX) gap = std::min<uint64_t>(gap, choose_at - m.now_ms());
         } else {
             // The title or a text-menu window left to itself.
             const int r = static_cast<int>(rng() % 100);
@@ -377,8 +411,17 @@ TEST_P(SoakAllGames, TwoHoursInEveryGame) {
             else
                 key = {0x3C};  // F2: start the menu over
         }
-        m.keyboard.press(key.scan, key.mods, key.grey);
-        ++keys;
+        // Now and then the keys come in a burst, faster than any game reads them.
+        if (mash > 0) {
+            --mash;
+            gap = 1 + rng() % 15;
+        } else if (!steady && queued.empty() && chance(4)) {
+            mash = static_cast<int>(5 + rng() % 30);
+        }
+        if (press) {
+            m.keyboard.press(key.scan, key.mods, key.grey);
+            ++keys;
+        }
         pc.host.at(m.now_ms() + gap, next_key);
     };
     pc.host.at(3000, next_key);
@@ -405,6 +448,17 @@ TEST_P(SoakAllGames, TwoHoursInEveryGame) {
         static_cast<unsigned long long>(minutes_in[2] / 60000),
         static_cast<unsigned long long>(minutes_in[3] / 60000),
         static_cast<unsigned long long>(most_buffers_out));
+    std::printf(
+        "  of those chosen in the picture menu %llu, %llu, %llu, %llu; with the stick on "
+        "%llu, %llu, %llu, %llu\n",
+        static_cast<unsigned long long>(starts_.from_pictures[0]),
+        static_cast<unsigned long long>(starts_.from_pictures[1]),
+        static_cast<unsigned long long>(starts_.from_pictures[2]),
+        static_cast<unsigned long long>(starts_.from_pictures[3]),
+        static_cast<unsigned long long>(starts_.with_stick[0]),
+        static_cast<unsigned long long>(starts_.with_stick[1]),
+        static_cast<unsigned long long>(starts_.with_stick[2]),
+        static_cast<unsigned long long>(starts_.with_stick[3]));
     EXPECT_EQ(status, 124) << "the run ended before its time; seed " << seed;
     EXPECT_EQ(pc.host.now_ms(), end_ms);
     EXPECT_EQ(fault, "") << "seed " << seed;

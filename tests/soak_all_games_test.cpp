@@ -198,6 +198,7 @@ TEST_P(SoakAllGames, TwoHoursInEveryGame) {
     size_t most_buffers_out = 0;
     int16_t last_seen = -1;
     uint64_t last_look = 0, minutes_in[4] = {};  // milliseconds until printed
+    uint64_t longest_stay = 0;                   // in one game, milliseconds
     int target = 0;                              // the game the text menu is steered to next, 0..3
     std::deque<Key> queued;
     uint64_t choose_at = 0;  // when to act in the picture menu
@@ -287,6 +288,14 @@ TEST_P(SoakAllGames, TwoHoursInEveryGame) {
             }
         }
         if (last_seen >= 1 && last_seen <= 4) minutes_in[last_seen - 1] += m.now_ms() - last_look;
+        if (current_game >= 1 && current_game <= 4) {
+            longest_stay = std::max(longest_stay, m.now_ms() - game_since);
+            // After ten minutes a game gets ESC often: fifteen more and it has
+            // stopped listening.
+            if (m.now_ms() - game_since > 25 * 60 * 1000)
+                note("game " + std::to_string(current_game) + " still running at " +
+                     std::to_string(m.now_ms()) + " ms under ESC");
+        }
         last_look = m.now_ms();
         if (current_game == 0) starts_.text_menu_seen = true;
         last_seen = current_game;
@@ -448,6 +457,8 @@ TEST_P(SoakAllGames, TwoHoursInEveryGame) {
         static_cast<unsigned long long>(minutes_in[2] / 60000),
         static_cast<unsigned long long>(minutes_in[3] / 60000),
         static_cast<unsigned long long>(most_buffers_out));
+    std::printf("  longest stay in one game %llu s\n",
+                static_cast<unsigned long long>(longest_stay / 1000));
     std::printf(
         "  of those chosen in the picture menu %llu, %llu, %llu, %llu; with the stick on "
         "%llu, %llu, %llu, %llu\n",

@@ -100,6 +100,8 @@ struct Snowfall {
 
     // One flake, picked at random among all sixty slots, falls 10 rows; after
     // y 86 or more it is gone. Most picks find a free slot and move nothing.
+    // A pick of the slot moved last is drawn again and checked like the first:
+    // moving a free slot would put a flake at x 0 that nothing ever erases.
     void move_flake() {
         int16_t k;
         do {

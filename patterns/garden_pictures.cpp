@@ -35,9 +35,10 @@ void draw_wheat(int16_t x, int16_t y) {
     strokes(x + 20, y + 55, LIGHTGREEN, "m+5,-44");       // the stalk
     strokes(x + 25, y + 11, LIGHTGREEN, "e2u3h2g2d3f2");  // the grain at the top
     fill(x + 25, y + 7, YELLOW, LIGHTGREEN);
+    // The columns follow the stalk as it leans left going down.
     for (int k = 0; k < 4; ++k) {
-        grain(x + 26, y + 16 + 6 * k, true);
-        grain(x + 24, y + 19 + 6 * k, false);
+        grain(x + 27 - k, y + 11 + 6 * k, true);
+        grain(x + 23 - k / 2, y + 16 + 6 * k, false);
     }
     strokes(x + 24, y + 13, LIGHTGREEN, "l2h2u3e1");  // the awn, curled
     set_colour(YELLOW);

@@ -139,6 +139,28 @@ TEST_P(PatternPictures, PlainFiguresFillInTheirColoursAndDifferOnACga) {
     }
 }
 
+// The parts of the free-drawn pictures start where the pictures are composed:
+// each point is lit in its part's colour.
+TEST_P(PatternPictures, OwnPicturesStartTheirPartsAtTheirPlaces) {
+    struct Part {
+        const char* what;
+        void (*draw)(int16_t, int16_t);
+        int dx, dy;
+        int16_t colour;
+    };
+    const Part parts[] = {
+        {"wheat stalk", draw_wheat, 20, 55, LIGHTGREEN},
+        {"wheat right grains", draw_wheat, 27, 11, LIGHTGREEN},
+        {"wheat left grains", draw_wheat, 23, 16, LIGHTGREEN},
+        {"wheat leaves", draw_wheat, 15, 55, LIGHTGREEN},
+    };
+    for (const Part& p : parts) {
+        clear();
+        p.draw(100, 30);
+        EXPECT_EQ(pixel(100 + p.dx, 30 + p.dy), p.colour) << p.what;
+    }
+}
+
 TEST_P(PatternPictures, LineShapesAreThirtyWideAndTwoThick) {
     for (int16_t shape = 1; shape <= line_shape_count; ++shape) {
         SCOPED_TRACE(testing::Message() << "shape " << shape);

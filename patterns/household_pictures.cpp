@@ -41,8 +41,9 @@ void draw_tin_can(int16_t x, int16_t y, int16_t c) {
     const int16_t g = c > 5 ? LIGHTGRAY : LIGHTCYAN;
     arc(at(x + 20), at(y + 20), 12, g, 0, 0, 0.5);  // the open top
     arc(at(x + 20), at(y + 49), 12, g, half_turn, full_turn, 0.5);
-    strokes(x + 8, y + 20, g, "d29");  // the sides
-    strokes(x + 32, y + 20, g, "d29");
+    // The sides, from just inside the top's rim up to it and down to the bottom.
+    strokes(x + 9, y + 25, g, "l1nu5d24");
+    strokes(x + 31, y + 25, g, "r1nu5d24");
     fill(x + 20, y + 38, c, g);
     strokes(x + 12, y + 33, BLACK, "r16bd8l16");  // the label's edges
     // The lid, cut with a jagged edge and bent up on its hinge at the top right.

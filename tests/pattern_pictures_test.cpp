@@ -153,6 +153,8 @@ TEST_P(PatternPictures, OwnPicturesStartTheirPartsAtTheirPlaces) {
         {"wheat right grains", draw_wheat, 27, 11, LIGHTGREEN},
         {"wheat left grains", draw_wheat, 23, 16, LIGHTGREEN},
         {"wheat leaves", draw_wheat, 15, 55, LIGHTGREEN},
+        {"tin can sides", [](int16_t x, int16_t y) { draw_tin_can(x, y, 2); }, 9, 25, LIGHTCYAN},
+        {"tin can sides", [](int16_t x, int16_t y) { draw_tin_can(x, y, 9); }, 9, 25, LIGHTGRAY},
     };
     for (const Part& p : parts) {
         clear();

@@ -110,7 +110,9 @@ bool depot_action(int16_t key) {
 }
 
 // A new load; in EVEN and ODD a load without a wanted crate is pushed away
-// and replaced until one has one.
+// and replaced until one has one. This holds for every load, also the one that
+// follows a cleared floor: the floor is checked only after a delivery, so a
+// load with nothing to move would leave the child with no way on but ESC.
 void load_floor() {
     for (;;) {
         draw_tractor(TRACTOR_HOME_X, TRACTOR_HOME_Y);

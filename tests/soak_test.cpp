@@ -163,6 +163,9 @@ TEST_P(Soak, TwoHoursOfRandomKeys) {
         uint8_t key;
         unsigned mods = pc::mod_none;
         bool grey = false;
+        // This soak is about EQUATION: a child who lands in one of the other
+        // games (they have a soak of their own) soon leaves it with ESC.
+        if (current_game >= 2 && current_game <= 4 && rng() % 4 == 0) r = 910;
         if (r < 250 && current_game == 1) {
             int d = missing_number > 9 && rng() % 2 ? missing_number / 10 : missing_number % 10;
             key = static_cast<uint8_t>(d == 0 ? 0x0B : 0x01 + d);
@@ -216,9 +219,10 @@ TEST_P(Soak, TwoHoursOfRandomKeys) {
     EXPECT_EQ(status, 124) << "the run ended before its time; seed " << seed;
     EXPECT_EQ(pc.host.now_ms(), end_ms);
     EXPECT_EQ(fault, "") << "seed " << seed;
-    // The run ends inside some wait: only what that routine holds may be out.
+    // The run ends inside some wait: only what that routine holds may be out
+    // (at most the depot's four for its whole game and two of a routine in it).
     const auto live = area_buffers_live();
-    EXPECT_LE(live.size(), 4u) << "seed " << seed;
+    EXPECT_LE(live.size(), 6u) << "seed " << seed;
     for (const auto& held : live)
         EXPECT_GT(held.taken_tick + ticks_of_minutes(20), pc::ticks_at_ms(end_ms))
             << "a buffer taken at tick " << held.taken_tick;

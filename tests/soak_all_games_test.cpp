@@ -27,6 +27,7 @@
 #include "shell/input.h"
 #include "shell/main_loop.h"
 #include "shell/settings.h"
+#include "support/soak_support.h"
 #include "support/test_pc.h"
 #include "toolkit/canvas.h"
 
@@ -34,55 +35,12 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace scan = pc::scan;
+using namespace testing_support;
 
-uint64_t env_or(const char* name, uint64_t fallback) {
-    const char* v = std::getenv(name);
-    return v && *v ? std::strtoull(v, nullptr, 10) : fallback;
-}
-
-uint32_t ticks_of_minutes(uint64_t minutes) {
-    return pc::ticks_at_ms(minutes * 60 * 1000);
-}
-
-// What each game's four values may be: operation, joystick, format, highest number.
-constexpr int valid[4][4][2] = {{{1, 3}, {0, 1}, {0, 1}, {6, 10}},
-                                {{1, 3}, {0, 1}, {0, 1}, {6, 99}},
-                                {{1, 6}, {0, 1}, {0, 0}, {6, 99}},
-                                {{2, 5}, {0, 1}, {0, 0}, {9, 9}}};
-
-std::string values_fault(int game, const int* row) {
-    for (int f = 0; f < 4; ++f)
-        if (row[f] < valid[game][f][0] || row[f] > valid[game][f][1])
-            return "game " + std::to_string(game + 1) + " field " + std::to_string(f + 1) +
-                   " holds " + std::to_string(row[f]);
-    return "";
-}
-
-// The values of the settings file, read as the program reads it (13 skipped,
-// 26 the end, 0x8D and 0x9A a 13 and a 26 of their own).
-std::vector<int> read_settings(const fs::path& file) {
-    std::vector<int> values;
-    std::FILE* f = std::fopen(file.string().c_str(), "rb");
-    if (!f) return values;
-    for (int c; (c = std::getc(f)) != EOF && c != 26;) {
-        if (c == 13) continue;
-        values.push_back(c == 0x8D ? 13 : c == 0x9A ? 26 : c);
-    }
-    std::fclose(f);
-    return values;
-}
-
-// Exactly sixteen values, each game's in range, or its four 1s when a first
-// store wrote the game's row without settings of its own.
+// Exactly sixteen values, each game's in range (or a first store's four 1s).
 std::string settings_fault(const std::vector<int>& v) {
     if (v.size() != 16) return std::to_string(v.size()) + " values";
-    for (int g = 0; g < 4; ++g) {
-        const int* row = &v[g * 4];
-        if (row[0] == 1 && row[1] == 1 && row[2] == 1 && row[3] == 1) continue;
-        std::string f = values_fault(g, row);
-        if (!f.empty()) return f;
-    }
-    return "";
+    return settings_rows_fault(v);
 }
 
 // Each game's start, seen from the game table: the settings it starts with

@@ -34,6 +34,14 @@ std::ostream& operator<<(std::ostream& os, const Result& r) {
               << ", " << r.top_number << "}";
 }
 
+// Types a key script on a test PC, the first key at start_ms.
+void type_script(TestPc& pc, const std::string& script, uint64_t start_ms = 10) {
+    std::vector<hosts::ScriptedKey> keys;
+    std::string error;
+    ASSERT_TRUE(hosts::parse_key_script(script, &keys, &error)) << error;
+    for (const auto& k : keys) pc.host.type_key(start_ms + k.at_ms, k.scan, k.mods, k.grey);
+}
+
 class TextMenu : public testing::TestWithParam<pc::Adapter> {
    protected:
     TextMenu() : pc(adapter_config(GetParam())) {
@@ -48,12 +56,8 @@ class TextMenu : public testing::TestWithParam<pc::Adapter> {
         testing_support::reset_sound_state();
         pc.host.set_end_ms(120000);
     }
-    // Types a key script, the first key at start_ms.
     void type(const std::string& script, uint64_t start_ms = 10) {
-        std::vector<hosts::ScriptedKey> keys;
-        std::string error;
-        ASSERT_TRUE(hosts::parse_key_script(script, &keys, &error)) << error;
-        for (const auto& k : keys) pc.host.type_key(start_ms + k.at_ms, k.scan, k.mods, k.grey);
+        type_script(pc, script, start_ms);
     }
     Result run(const std::string& script) {
         type(script);
@@ -84,10 +88,7 @@ TEST_P(TextMenu, EachGameGetsItsWindowsAndTheirAnswers) {
         TestPc fresh(adapter_config(GetParam()));
         display_init();
         fresh.host.set_end_ms(120000);
-        std::vector<hosts::ScriptedKey> keys;
-        std::string error;
-        ASSERT_TRUE(hosts::parse_key_script(c.keys, &keys, &error)) << error;
-        for (const auto& k : keys) fresh.host.type_key(10 + k.at_ms, k.scan, k.mods, k.grey);
+        type_script(fresh, c.keys);
         joystick = 1;
         eq_format = 1;
         top_number = 55;
@@ -116,10 +117,7 @@ TEST_P(TextMenu, TheHighestNumberIsKeptWithinItsLimits) {
         TestPc fresh(adapter_config(GetParam()));
         display_init();
         fresh.host.set_end_ms(120000);
-        std::vector<hosts::ScriptedKey> keys;
-        std::string error;
-        ASSERT_TRUE(hosts::parse_key_script(c.keys, &keys, &error)) << error;
-        for (const auto& k : keys) fresh.host.type_key(10 + k.at_ms, k.scan, k.mods, k.grey);
+        type_script(fresh, c.keys);
         text_menu();
         EXPECT_EQ(top_number, c.top) << c.keys;
     }
@@ -192,10 +190,7 @@ TEST_P(TextMenu, WindowsShowTheirLinesAndValidityNote) {
         TestPc fresh(adapter_config(GetParam()));
         display_init();
         fresh.host.set_end_ms(120000);
-        std::vector<hosts::ScriptedKey> keys;
-        std::string error;
-        ASSERT_TRUE(hosts::parse_key_script(c.keys, &keys, &error)) << error;
-        for (const auto& k : keys) fresh.host.type_key(10 + k.at_ms, k.scan, k.mods, k.grey);
+        type_script(fresh, c.keys);
         std::string note, action_line, title;
         fresh.host.at(5000, [&](pc::Machine& m) {
             // text_cells puts one character per cell of the 40-column grid.

@@ -61,7 +61,7 @@ void draw_frames() {
 
 void draw_labels() {
     // The Tandy extension writes text in its own text colour.
-    if (ext_mode) text_cell(1, 1, "", BLACK);
+    if (ext_mode) set_text_colour(BLACK);
     const int16_t shift = scale_x == 1 ? 1 : 0;
     vertical_text("EQUATION", at(9 - shift), 24, BLACK);
     vertical_text("CONSTRUCT", at(9 - shift), 106, BLACK);

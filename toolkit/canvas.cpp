@@ -169,13 +169,17 @@ void area_restore(int16_t x, int16_t y, void* buf, int16_t op) {
     }
 }
 
-void text_cell(int16_t row, int16_t col, const char* text, int16_t colour) {
+void set_text_colour(int16_t colour) {
     if (ext_mode) {
         ext(0xDD02, 2, u(colour), 0, 0);
         text_colour_copy = colour;
     } else {
         platform::graphics::set_colour(colour);
     }
+}
+
+void text_cell(int16_t row, int16_t col, const char* text, int16_t colour) {
+    set_text_colour(colour);
     text_xy(static_cast<int16_t>(8 * (col - 1) * scale_x), static_cast<int16_t>(8 * (row - 1)),
             text);
 }

@@ -39,6 +39,9 @@ std::vector<AreaBufferRecord> area_buffers_live();
 void area_save(int16_t x1, int16_t y1, int16_t x2, int16_t y2, void* buf);
 void area_restore(int16_t x, int16_t y, void* buf, int16_t op);
 
+// The colour of later text (on the Tandy back-end the extension's own text
+// colour, and its copy).
+void set_text_colour(int16_t colour);
 // Text on the 8x8 grid (1-based row and column) and at device pixels.
 void text_cell(int16_t row, int16_t col, const char* text, int16_t colour);
 void text_cells(int16_t row, int16_t col, const char* text, int16_t colour);

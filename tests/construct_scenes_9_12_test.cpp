@@ -20,6 +20,7 @@
 #include "shell/main_loop.h"
 #include "shell/settings.h"
 #include "support/sound_state.h"
+#include "support/construct_state.h"
 #include "support/test_pc.h"
 #include "toolkit/canvas.h"
 #include "toolkit/display.h"
@@ -164,16 +165,7 @@ struct SceneRun {
 class Scenes : public testing::TestWithParam<pc::Adapter> {
    protected:
     Scenes() : pc(adapter_config(GetParam())), player(pc.host) {
-        display_init();
-        random_seed(123);
-        last_draw = 99;
-        eq_format = 1;
-        operation = 3;
-        top_number = 10;
-        current_game = 2;
-        abort_flag = 0;
-        outline_only = 0;
-        testing_support::reset_sound_state();
+        testing_support::start_construct(pc.host, 123);
         pc.host.set_end_ms(3600 * 1000);
     }
 

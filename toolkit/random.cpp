@@ -1,8 +1,7 @@
 // The program's own random generator: a linear congruential generator in 32
 // bits, so a seed gives the same sequence on every machine.
-#include "toolkit/utils.h"
-
 #include "platform/timing.h"
+#include "toolkit/utils.h"
 
 namespace {
 uint32_t state = 1;

@@ -1,7 +1,15 @@
 #!/bin/sh
-# Installs the Debian packages the build needs, when any is missing.
+# Installs the Debian packages a task needs, when any is missing.
+#   scripts/deps.sh play    what building and playing the game needs
+#   scripts/deps.sh test    that and what the tests need
 set -e
-packages="cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev"
+play="cmake g++ make pkg-config libsdl2-dev libpng-dev"
+test="libgtest-dev"
+case "${1:-test}" in
+    play) packages="$play" ;;
+    test) packages="$play $test" ;;
+    *) echo "deps.sh: play or test" >&2; exit 2 ;;
+esac
 missing=""
 for p in $packages; do
     dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

@@ -1,5 +1,7 @@
 #include "hosts/desktop/key_input.h"
 
+#include "hosts/common/key_stroke.h"
+
 namespace hosts {
 
 namespace {
@@ -39,7 +41,7 @@ void key_down(pc::Keyboard& keyboard, PcKey key, const Modifiers& held, bool rep
     sync_shift_flags(keyboard, held);
     if (is_modifier(key.scan)) return;
     if (repeat && is_lock(key.scan)) return;
-    keyboard.press(key.scan, key_mods(held), key.grey);
+    press_key(keyboard, {key.scan, key_mods(held), key.grey});
 }
 
 }  // namespace hosts

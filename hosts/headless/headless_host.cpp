@@ -1,5 +1,7 @@
 #include "hosts/headless/headless_host.h"
 
+#include "hosts/common/key_stroke.h"
+
 namespace hosts {
 
 void HeadlessHost::at(uint64_t at_ms, std::function<void(pc::Machine&)> action) {
@@ -7,7 +9,7 @@ void HeadlessHost::at(uint64_t at_ms, std::function<void(pc::Machine&)> action) 
 }
 
 void HeadlessHost::type_key(uint64_t at_ms, uint8_t scan, unsigned mods, bool grey) {
-    at(at_ms, [=](pc::Machine& m) { m.keyboard.press(scan, mods, grey); });
+    at(at_ms, [=](pc::Machine& m) { press_key(m.keyboard, {scan, mods, grey}); });
 }
 
 uint64_t HeadlessHost::last_event_ms() const {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "hosts/desktop/picture_fit.h"
+#include "hosts/common/picture_fit.h"
 
 namespace hosts {
 

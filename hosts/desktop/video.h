@@ -1,5 +1,5 @@
 // The window and what it shows: the screen enlarged to a sharp 4:3 picture
-// between black bars (see picture_fit.h), black in text mode.
+// between black bars (see hosts/common/picture_fit.h), black in text mode.
 #pragma once
 
 #include <SDL.h>
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "hosts/desktop/desktop_host.h"
-#include "hosts/desktop/picture_fit.h"
+#include "hosts/common/picture_fit.h"
 #include "hosts/desktop/sharp_scaler.h"
 #include "pc/screen.h"
 

@@ -1,4 +1,4 @@
-#include "hosts/desktop/picture_fit.h"
+#include "hosts/common/picture_fit.h"
 
 #include <algorithm>
 

@@ -1,8 +1,10 @@
 #!/bin/sh
 # Configures and builds into BUILD_DIR (default build/); extra arguments go to cmake.
+#   DEPS=play|test  the package group to install first (default test)
+#   TARGET=NAME     build only that target (default: everything configured)
 set -e
 cd "$(dirname "$0")/.."
-sh scripts/deps.sh
+sh scripts/deps.sh "${DEPS:-test}"
 dir="${BUILD_DIR:-build}"
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+cmake --build "$dir" -j "$(nproc)" ${TARGET:+--target "$TARGET"}

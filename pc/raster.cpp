@@ -125,8 +125,10 @@ void bar(Screen& s, const Clip& clip, Coord x1, Coord y1, Coord x2, Coord y2, in
     Clip b = Clip{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
     Clip area{std::max(b.x1, c.x1), std::max(b.y1, c.y1), std::min(b.x2, c.x2),
               std::min(b.y2, c.y2)};
+    if (area.empty()) return;
+    const int left = static_cast<int>(area.x1), count = static_cast<int>(area.x2 - area.x1 + 1);
     for (Coord y = area.y1; y <= area.y2; ++y)
-        for (Coord x = area.x1; x <= area.x2; ++x) set(s, x, y, colour);
+        s.fill_span(left, static_cast<int>(y), count, static_cast<uint8_t>(colour));
 }
 
 void flood_fill(Screen& s, const Clip& clip, Coord seed_x, Coord seed_y, int fill, int border) {
@@ -136,21 +138,28 @@ void flood_fill(Screen& s, const Clip& clip, Coord seed_x, Coord seed_y, int fil
     if (s.get(static_cast<int>(seed_x), static_cast<int>(seed_y)) == edge) return;
 
     // One cell per pixel of the clip rectangle: open (0), wall (border
-    // colour) or taken. The fill works on the cells alone, then paints the
-    // taken runs; the scratch space is kept between calls.
+    // colour) or taken. The fill works on the cells alone, painting each
+    // taken run as it goes; a row's cells are read from the screen when the
+    // fill first reaches it (the paint only ever adds taken cells, which the
+    // colours cannot mistake for walls). The scratch space is kept between calls.
     const int left = static_cast<int>(c.x1), top = static_cast<int>(c.y1);
     const int w = static_cast<int>(c.x2) - left + 1, h = static_cast<int>(c.y2) - top + 1;
     constexpr uint8_t open = 0, wall = 1, taken = 2;
     thread_local std::vector<uint8_t> cells;
+    thread_local std::vector<uint8_t> row_read;
     thread_local std::vector<std::pair<int, int>> seeds;
     cells.resize(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* pixels = s.row(top + y) + left;
+    row_read.assign(static_cast<size_t>(h), 0);
+    auto row_of = [&](int y) {
         uint8_t* row = &cells[static_cast<size_t>(y) * w];
-        for (int x = 0; x < w; ++x) row[x] = pixels[x] == edge ? wall : open;
-    }
-    auto row_of = [&](int y) { return &cells[static_cast<size_t>(y) * w]; };
-
+        if (!row_read[static_cast<size_t>(y)]) {
+            row_read[static_cast<size_t>(y)] = 1;
+            const uint8_t* pixels = s.row(top + y) + left;
+            for (int x = 0; x < w; ++x) row[x] = static_cast<uint8_t>(pixels[x] == edge);
+        }
+        return row;
+    };
+    static_assert(open == 0 && wall == 1);
     seeds.clear();
     seeds.emplace_back(static_cast<int>(seed_x) - left, static_cast<int>(seed_y) - top);
     while (!seeds.empty()) {
@@ -163,7 +172,7 @@ void flood_fill(Screen& s, const Clip& clip, Coord seed_x, Coord seed_y, int fil
         while (l > 0 && row[l - 1] == open) --l;
         int r = x + first_closed(row + x, w - x) - 1;
         std::memset(row + l, taken, static_cast<size_t>(r - l + 1));
-        for (int i = l; i <= r; ++i) s.set(left + i, top + y, static_cast<uint8_t>(fill));
+        s.fill_span(left + l, top + y, r - l + 1, static_cast<uint8_t>(fill));
         // ... and one seed for each run of open cells next to it above and below.
         for (int ny : {y - 1, y + 1}) {
             if (ny < 0 || ny >= h) continue;
@@ -285,12 +294,20 @@ void get_image(const Screen& s, Coord x1, Coord y1, Coord x2, Coord y2, void* bu
     out[2] = static_cast<uint8_t>(h & 0xFF);
     out[3] = static_cast<uint8_t>(h >> 8);
     out += header_bytes;
+    // Row by row: the part on the screen copied, the rest 0.
     const Clip screen = whole(s);
-    for (Coord j = 0; j < h; ++j)
-        for (Coord i = 0; i < w; ++i) {
-            Coord x = left + i, y = top + j;
-            *out++ = screen.contains(x, y) ? s.get(static_cast<int>(x), static_cast<int>(y)) : 0;
+    const Coord i0 = std::clamp<Coord>(screen.x1 - left, 0, w);
+    const Coord i1 = std::clamp<Coord>(screen.x2 + 1 - left, i0, w);
+    for (Coord j = 0; j < h; ++j, out += w) {
+        const Coord y = top + j;
+        if (y < screen.y1 || y > screen.y2 || i0 == i1) {
+            std::memset(out, 0, static_cast<size_t>(w));
+            continue;
         }
+        std::memset(out, 0, static_cast<size_t>(i0));
+        std::memcpy(out + i0, s.row(static_cast<int>(y)) + left + i0, static_cast<size_t>(i1 - i0));
+        std::memset(out + i1, 0, static_cast<size_t>(w - i1));
+    }
 }
 
 void put_image(Screen& s, const Clip& clip, Coord x, Coord y, const void* buffer, PutOp op) {
@@ -303,31 +320,35 @@ void put_image(Screen& s, const Clip& clip, Coord x, Coord y, const void* buffer
     const int mask = mask_of(s);
     const Coord i0 = std::max<Coord>(0, c.x1 - x), i1 = std::min<Coord>(w - 1, c.x2 - x);
     const Coord j0 = std::max<Coord>(0, c.y1 - y), j1 = std::min<Coord>(h - 1, c.y2 - y);
-    for (Coord j = j0; j <= j1; ++j)
-        for (Coord i = i0; i <= i1; ++i) {
-            int src = pixels[j * w + i];
-            int sx = static_cast<int>(x + i), sy = static_cast<int>(y + j);
-            int dst = s.get(sx, sy);
-            int out = src;
-            switch (op) {
-                case PutOp::copy:
-                    out = src;
-                    break;
-                case PutOp::exclusive_or:
-                    out = dst ^ src;
-                    break;
-                case PutOp::inclusive_or:
-                    out = dst | src;
-                    break;
-                case PutOp::logical_and:
-                    out = dst & src;
-                    break;
-                case PutOp::invert:
-                    out = ~src & mask;
-                    break;
-            }
-            s.set(sx, sy, static_cast<uint8_t>(out));
+    if (i0 > i1) return;
+    const int count = static_cast<int>(i1 - i0 + 1), sx = static_cast<int>(x + i0);
+    uint8_t row[Screen::max_width];
+    for (Coord j = j0; j <= j1; ++j) {
+        const uint8_t* src = pixels + j * w + i0;
+        const int sy = static_cast<int>(y + j);
+        const uint8_t* dst = s.row(sy) + sx;
+        switch (op) {
+            case PutOp::copy:
+                break;
+            case PutOp::exclusive_or:
+                for (int i = 0; i < count; ++i) row[i] = dst[i] ^ src[i];
+                src = row;
+                break;
+            case PutOp::inclusive_or:
+                for (int i = 0; i < count; ++i) row[i] = dst[i] | src[i];
+                src = row;
+                break;
+            case PutOp::logical_and:
+                for (int i = 0; i < count; ++i) row[i] = dst[i] & src[i];
+                src = row;
+                break;
+            case PutOp::invert:
+                for (int i = 0; i < count; ++i) row[i] = static_cast<uint8_t>(~src[i] & mask);
+                src = row;
+                break;
         }
+        s.copy_span(sx, sy, count, src);
+    }
 }
 
 void glyph(Screen& s, const Clip& clip, Coord x, Coord y, unsigned char ch, int colour,

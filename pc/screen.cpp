@@ -1,5 +1,8 @@
 #include "pc/screen.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace pc {
 
 const std::array<uint32_t, 16> standard_rgb = {
@@ -21,6 +24,7 @@ void Screen::set_mode(ScreenMode mode) {
             width_ = 640, height_ = 200;
             break;
     }
+    mask_ = static_cast<uint8_t>(colours() - 1);
     pixels_.fill(0);
     touch();
 }
@@ -43,25 +47,39 @@ int Screen::colours() const {
     return 1;
 }
 
-uint8_t Screen::get(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    return pixels_[static_cast<size_t>(y) * max_width + x];
+void Screen::fill_span(int x, int y, int count, uint8_t colour) {
+    if (y < 0 || y >= height_) return;
+    const int from = std::max(x, 0);
+    const int to = static_cast<int>(std::min<int64_t>(int64_t{x} + count, width_));
+    if (from >= to) return;
+    uint8_t* p = &pixels_[static_cast<size_t>(y) * max_width + from];
+    const uint8_t c = colour & mask_;
+    const size_t n = static_cast<size_t>(to - from);
+    if (std::all_of(p, p + n, [c](uint8_t v) { return v == c; })) return;
+    std::memset(p, c, n);
+    changed(y, y);
 }
 
-void Screen::set(int x, int y, uint8_t colour) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    uint8_t& p = pixels_[static_cast<size_t>(y) * max_width + x];
-    uint8_t c = static_cast<uint8_t>(colour & (colours() - 1));
-    if (p != c) {
-        p = c;
-        ++version_;
+void Screen::copy_span(int x, int y, int count, const uint8_t* colours) {
+    if (y < 0 || y >= height_) return;
+    const int from = std::max(x, 0);
+    const int to = static_cast<int>(std::min<int64_t>(int64_t{x} + count, width_));
+    if (from >= to) return;
+    uint8_t* p = &pixels_[static_cast<size_t>(y) * max_width + from];
+    const uint8_t* in = colours + (from - x);
+    bool differs = false;
+    for (int i = 0; i < to - from; ++i) {
+        const uint8_t c = in[i] & mask_;
+        differs |= p[i] != c;
+        p[i] = c;
     }
+    if (differs) changed(y, y);
 }
 
 void Screen::fill(uint8_t colour) {
-    uint8_t c = static_cast<uint8_t>(colour & (colours() - 1));
+    const uint8_t c = colour & mask_;
     for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) pixels_[static_cast<size_t>(y) * max_width + x] = c;
+        std::memset(&pixels_[static_cast<size_t>(y) * max_width], c, static_cast<size_t>(width_));
     touch();
 }
 

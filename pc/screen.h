@@ -37,8 +37,23 @@ class Screen {
 
     // Pixel access; out-of-screen reads give 0 and writes are ignored.
     // Colour values are reduced to the mode's range (c & 3 or c & 15).
-    uint8_t get(int x, int y) const;
-    void set(int x, int y, uint8_t colour);
+    uint8_t get(int x, int y) const {
+        if (!on_screen(x, y)) return 0;
+        return pixels_[static_cast<size_t>(y) * max_width + x];
+    }
+    void set(int x, int y, uint8_t colour) {
+        if (!on_screen(x, y)) return;
+        uint8_t& p = pixels_[static_cast<size_t>(y) * max_width + x];
+        const uint8_t c = colour & mask_;
+        if (p != c) {
+            p = c;
+            changed(y, y);
+        }
+    }
+    // count pixels from (x, y) rightwards set to one colour, or to
+    // colours[0..count); the part off the screen is ignored.
+    void fill_span(int x, int y, int count, uint8_t colour);
+    void copy_span(int x, int y, int count, const uint8_t* colours);
     void fill(uint8_t colour);
 
     // The colour (0xRRGGBB) a pixel's index shows in the current mode and palette.
@@ -46,15 +61,39 @@ class Screen {
 
     // Bumped by every change, so a host can tell whether to present again.
     uint64_t version() const { return version_; }
-    void touch() { ++version_; }
+    void touch() { changed(0, max_height - 1); }
+
+    // The rows changed since the last call (top > bottom: none), for a host
+    // that shows only what changed; the next call starts afresh.
+    struct Rows {
+        int top = 0, bottom = -1;
+        bool empty() const { return top > bottom; }
+    };
+    Rows take_changed_rows() {
+        Rows r = changed_;
+        changed_ = Rows{max_height, -1};
+        return r;
+    }
 
     const uint8_t* row(int y) const { return &pixels_[static_cast<size_t>(y) * max_width]; }
 
    private:
+    bool on_screen(int x, int y) const {
+        return static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
+               static_cast<unsigned>(y) < static_cast<unsigned>(height_);
+    }
+    void changed(int top, int bottom) {
+        ++version_;
+        if (top < changed_.top) changed_.top = top;
+        if (bottom > changed_.bottom) changed_.bottom = bottom;
+    }
+
     ScreenMode mode_ = ScreenMode::text;
     int width_ = 0, height_ = 0;
     int cga_palette_ = 0;
+    uint8_t mask_ = 0;  // colours() - 1
     uint64_t version_ = 0;
+    Rows changed_{0, max_height - 1};
     std::array<uint8_t, max_width * max_height> pixels_{};
 };
 

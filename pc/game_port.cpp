@@ -3,10 +3,12 @@
 namespace pc {
 
 void GamePort::write() {
+    ++uses_;
     reads_since_write_ = 0;
 }
 
 uint8_t GamePort::read() {
+    ++uses_;
     if (!present) return 0xFF;
     int n = reads_since_write_;
     if (reads_since_write_ < (1 << 20)) ++reads_since_write_;

@@ -17,9 +17,12 @@ class GamePort {
 
     void write();    // OUT 0x201
     uint8_t read();  // IN 0x201 (0xFF when no port is fitted)
+    // How many reads and writes the program made.
+    uint64_t uses() const { return uses_; }
 
    private:
     int reads_since_write_ = 1 << 20;
+    uint64_t uses_ = 0;
 };
 
 }  // namespace pc

@@ -24,10 +24,10 @@ class Host {
 
     // The program looked for input and found none. The host delivers pending
     // input and lets a little time pass, so that a polling loop neither spins
-    // a core nor stops virtual time: the headless host one millisecond; the
-    // desktop host about one, or up to the next timer tick when the program
-    // has done nothing but poll since (it can then see only ticks and keys,
-    // and a key ends the wait at once).
+    // a core nor stops time. Every host passes the same time (the rule of
+    // hosts::MachineClock::idle_deadline_ms): one millisecond after the
+    // program did anything (Machine::activity, or a sleep), else up to the
+    // next timer tick or the next input, whichever comes first.
     virtual void idle() = 0;
 
     // The speaker changed: a square wave of hz hertz from now on, 0 = silent.

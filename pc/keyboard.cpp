@@ -163,6 +163,7 @@ uint16_t Keyboard::take() {
     uint16_t word = ring_[head_];
     head_ = (head_ + 1) % buffer_capacity;
     --count_;
+    ++taken_;
     return word;
 }
 

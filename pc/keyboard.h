@@ -52,6 +52,8 @@ class Keyboard {
     // INT 16h function 0 (non-blocking part): takes the oldest key; 0 if none.
     uint16_t take();
     int count() const { return count_; }
+    // How many key words take() has handed out.
+    uint64_t taken() const { return taken_; }
     void clear() {
         count_ = 0;
         head_ = 0;
@@ -69,6 +71,7 @@ class Keyboard {
     uint16_t ring_[buffer_capacity] = {};
     int head_ = 0, count_ = 0;
     int pending_scan_ = -1;
+    uint64_t taken_ = 0;
 };
 
 }  // namespace pc

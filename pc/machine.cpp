@@ -25,6 +25,20 @@ Machine::Machine(const MachineConfig& config, Host& host)
     keyboard.flags = config_.shift_flags;
 }
 
+uint32_t Machine::ticks() {
+    const uint32_t t = ticks_at_ms(host_.now_ms());
+    if (t != last_ticks_read_) {
+        last_ticks_read_ = t;
+        ++acts_;
+    }
+    return t;
+}
+
+int64_t Machine::calendar_s() {
+    ++acts_;
+    return config_.calendar_start_s + static_cast<int64_t>(now_ms() / 1000);
+}
+
 uint8_t Machine::peek(uint16_t segment, uint16_t offset) const {
     uint32_t linear = (static_cast<uint32_t>(segment) << 4) + offset;
     switch (linear) {
@@ -42,6 +56,7 @@ uint8_t Machine::peek(uint16_t segment, uint16_t offset) const {
 }
 
 void Machine::poke(uint16_t segment, uint16_t offset, uint8_t value) {
+    ++acts_;
     uint32_t linear = (static_cast<uint32_t>(segment) << 4) + offset;
     if (linear == 0x417) keyboard.flags = static_cast<uint16_t>((keyboard.flags & 0xFF00) | value);
     if (linear == 0x418)

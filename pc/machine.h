@@ -52,11 +52,19 @@ class Machine {
 
     // The clock: milliseconds and BIOS ticks since start-up (never wraps), calendar seconds.
     uint64_t now_ms() { return host_.now_ms(); }
-    uint32_t ticks() { return ticks_at_ms(host_.now_ms()); }
-    int64_t calendar_s() {
-        return config_.calendar_start_s + static_cast<int64_t>(now_ms() / 1000);
-    }
+    uint32_t ticks();
+    int64_t calendar_s();
     void delay_ms(uint32_t ms) { host_.sleep_until_ms(host_.now_ms() + ms); }
+
+    // Changes whenever the program did something besides finding no key
+    // waiting and reading a tick count it had read before: it drew, sounded,
+    // took a key, used the game port, read the calendar, wrote memory, or saw
+    // the tick count change. (Its sleeps the host's clock notes itself.) While
+    // it stays put, a poll loop can see nothing new until the next tick or
+    // the next input, which lets a host pass that time in one step.
+    uint64_t activity() const {
+        return screen.version() + speaker.changes() + keyboard.taken() + game_port.uses() + acts_;
+    }
 
     // The equipment word (INT 11h); bit 12 set when a game port is fitted.
     uint16_t equipment() const;
@@ -69,6 +77,8 @@ class Machine {
    private:
     MachineConfig config_;
     Host& host_;
+    uint32_t last_ticks_read_ = 0;
+    uint64_t acts_ = 0;  // the part of activity() the parts above do not count
 };
 
 }  // namespace pc

@@ -14,10 +14,13 @@ class Speaker {
     void on(uint32_t hz);  // hz 0 is the same as off
     void off() { on(0); }
     uint32_t hz() const { return hz_; }
+    // How many times the sound changed.
+    uint64_t changes() const { return changes_; }
 
    private:
     Host& host_;
     uint32_t hz_ = 0;
+    uint64_t changes_ = 0;
 };
 
 }  // namespace pc

@@ -1,11 +1,13 @@
 #include "hosts/headless/headless_host.h"
 
+#include <algorithm>
+
 #include "hosts/common/key_stroke.h"
 
 namespace hosts {
 
 void HeadlessHost::at(uint64_t at_ms, std::function<void(pc::Machine&)> action) {
-    events_.emplace(at_ms, std::move(action));
+    clock_.at(at_ms, std::move(action));
 }
 
 void HeadlessHost::type_key(uint64_t at_ms, uint8_t scan, unsigned mods, bool grey) {
@@ -13,47 +15,40 @@ void HeadlessHost::type_key(uint64_t at_ms, uint8_t scan, unsigned mods, bool gr
 }
 
 uint64_t HeadlessHost::last_event_ms() const {
-    return events_.empty() ? 0 : events_.rbegin()->first;
+    return clock_.last_event_ms();
 }
 
-void HeadlessHost::run_events_until(uint64_t t) {
-    while (!events_.empty() && events_.begin()->first <= t) {
-        auto it = events_.begin();
-        uint64_t when = it->first;
-        auto action = std::move(it->second);
-        events_.erase(it);
-        if (when > end_ms_) break;
-        if (when > now_) now_ = when;
-        if (machine_) action(*machine_);
+void HeadlessHost::advance_to(uint64_t deadline_ms, bool slept) {
+    if (deadline_ms >= end_ms_) {
+        clock_.advance_to(end_ms_);
+        throw pc::ProgramExit{124};
     }
+    if (slept)
+        clock_.sleep_until(deadline_ms);
+    else
+        clock_.advance_to(deadline_ms);
 }
 
 void HeadlessHost::sleep_until_ms(uint64_t deadline_ms) {
-    if (deadline_ms >= end_ms_) {
-        run_events_until(end_ms_);
-        now_ = end_ms_;
-        throw pc::ProgramExit{124};
-    }
-    run_events_until(deadline_ms);
-    if (deadline_ms > now_) now_ = deadline_ms;
+    advance_to(deadline_ms, true);
 }
 
 void HeadlessHost::idle() {
-    ++idle_count_;
-    sleep_until_ms(now_ + 1);
+    const uint64_t deadline = clock_.idle_deadline_ms();
+    idle_count_ += deadline - clock_.now_ms();
+    advance_to(deadline, false);
 }
 
 void HeadlessHost::speaker_changed(uint32_t hz) {
-    sound_.push_back({now_, hz});
-    if (sound_listener_) sound_listener_(now_, hz);
+    const uint64_t now = clock_.now_ms();
+    sound_.push_back({now, hz});
+    if (sound_listener_) sound_listener_(now, hz);
 }
 
 int HeadlessHost::text_mode_key() {
     // Let scripted keys arrive until one is in the buffer or none is left.
-    while (machine_ && !machine_->keyboard.available() && !events_.empty()) {
-        uint64_t next = events_.begin()->first;
-        sleep_until_ms(next > now_ ? next : now_);
-    }
+    while (machine_ && !machine_->keyboard.available() && clock_.has_events())
+        sleep_until_ms(std::max(clock_.next_event_ms(), clock_.now_ms()));
     if (!machine_ || !machine_->keyboard.available()) return -1;
     return machine_->keyboard.take() & 0xFF;
 }

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <vector>
 
+#include "hosts/common/machine_clock.h"
 #include "pc/host.h"
 #include "pc/machine.h"
 
@@ -22,7 +22,10 @@ struct SoundChange {
 class HeadlessHost : public pc::Host {
    public:
     // The machine whose keyboard and game port the scripted events reach.
-    void bind(pc::Machine& machine) { machine_ = &machine; }
+    void bind(pc::Machine& machine) {
+        machine_ = &machine;
+        clock_.bind(machine);
+    }
 
     // Runs action when the virtual clock reaches at_ms (in order of time, then
     // of scheduling). Actions may press keys, move the stick, take shots.
@@ -39,10 +42,12 @@ class HeadlessHost : public pc::Host {
     void clear_sound_changes() { sound_.clear(); }
     // Time of the last scheduled event (0 when none).
     uint64_t last_event_ms() const;
-    // How many times the program went idle (looked for input and found none).
+    // How long the program spent idle (looking for input and finding none), in
+    // milliseconds: as many idles as a host that idles one millisecond at a
+    // time would count.
     uint64_t idle_count() const { return idle_count_; }
 
-    uint64_t now_ms() override { return now_; }
+    uint64_t now_ms() override { return clock_.now_ms(); }
     void sleep_until_ms(uint64_t deadline_ms) override;
     void idle() override;
     void speaker_changed(uint32_t hz) override;
@@ -50,13 +55,13 @@ class HeadlessHost : public pc::Host {
     int text_mode_key() override;
 
    private:
-    void run_events_until(uint64_t t);
+    // Advances the clock to deadline_ms, or to the end of the run and out.
+    void advance_to(uint64_t deadline_ms, bool slept);
 
     pc::Machine* machine_ = nullptr;
-    uint64_t now_ = 0;
+    MachineClock clock_;
     uint64_t end_ms_ = UINT64_MAX;
     uint64_t idle_count_ = 0;
-    std::multimap<uint64_t, std::function<void(pc::Machine&)>> events_;
     std::vector<SoundChange> sound_;
     std::function<void(uint64_t, uint32_t)> sound_listener_;
 };

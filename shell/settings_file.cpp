@@ -6,23 +6,24 @@
 // bit set, 0x8D or 0x9A, and read back as 13 or 26; no setting ever has the
 // high bit, so every older file reads as before.
 //
+// Anything in the way of the file that is not a regular file (a folder, a
+// pipe, a device, a socket) counts as a file that cannot be opened; it is
+// never opened in a way that could wait.
+//
 // A store builds the whole file under a temporary name in the same directory,
 // forces it to the disk and then renames it over the old one, so that a store
-// cut short leaves the old file whole. A file without write permission is
-// never replaced.
+// cut short leaves the old file whole. The temporary file is always a new one
+// of this store's own: a leftover of that name (a file or a link) is removed,
+// never written through. A file without write permission is never replaced.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 #include "shell/settings.h"
-
-#if defined(_WIN32)
-#include <io.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -37,19 +38,22 @@ const char* const temp_file_name = "miraboo.dat.new";
 // The values each field may hold for each game, and what the text menu gives
 // it when the parent only presses Enter (PATTERNS never asks for a highest
 // number; the main loop gives it 9). A joystick may be switched on with Alt-J
-// in any game, so 1 is valid for every game.
+// in any game, so 1 is valid for every game. CONSTRUCT also takes a highest
+// number of 0, which it plays as 10.
 struct Range {
     int16_t low, high, fallback;
+    bool zero_ok = false;
 };
 constexpr Range valid[game_count][field_count] = {
-    {{1, 3, 2}, {0, 1, 0}, {0, 1, 0}, {6, 10, 6}},  // EQUATION
-    {{1, 3, 2}, {0, 1, 0}, {0, 1, 0}, {6, 99, 6}},  // CONSTRUCT
-    {{1, 6, 2}, {0, 1, 0}, {0, 0, 0}, {6, 99, 6}},  // FREIGHT DEPOT
-    {{2, 5, 2}, {0, 1, 0}, {0, 0, 0}, {9, 9, 9}},   // PATTERNS
+    {{1, 3, 2}, {0, 1, 0}, {0, 1, 0}, {6, 10, 6}},        // EQUATION
+    {{1, 3, 2}, {0, 1, 0}, {0, 1, 0}, {6, 99, 6, true}},  // CONSTRUCT
+    {{1, 6, 2}, {0, 1, 0}, {0, 0, 0}, {6, 99, 6}},        // FREIGHT DEPOT
+    {{2, 5, 2}, {0, 1, 0}, {0, 0, 0}, {9, 9, 9}},         // PATTERNS
 };
 
 int16_t in_range(int game, int field, int16_t value) {
     const Range& r = valid[game][field];
+    if (value == 0 && r.zero_ok) return 0;
     return (value < r.low || value > r.high) ? r.fallback : value;
 }
 
@@ -79,15 +83,37 @@ class ValueReader {
 
 enum class FileState { missing, empty, read, unreadable };
 
+// Opens the settings file for reading or for writing (flags O_RDONLY or
+// O_WRONLY) without waiting on it; -1 when it is missing (errno ENOENT), not a
+// regular file or cannot be opened.
+int open_regular(int flags) {
+    struct stat st {};
+    if (stat(settings_file_name, &st) != 0) return -1;
+    if (!S_ISREG(st.st_mode)) {
+        errno = EINVAL;
+        return -1;
+    }
+    const int fd = open(settings_file_name, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    // It may have been swapped for something else since the look above.
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
 FileState read_table(Table& table) {
     for (auto& row : table)
         for (int16_t& v : row) v = 1;
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(settings_file_name, ec);
-    if (ec) return FileState::unreadable;
-    if (!exists) return FileState::missing;
-    std::FILE* file = std::fopen(settings_file_name, "rb");
-    if (!file) return FileState::unreadable;
+    const int fd = open_regular(O_RDONLY);
+    if (fd < 0) return errno == ENOENT ? FileState::missing : FileState::unreadable;
+    std::FILE* file = fdopen(fd, "rb");
+    if (!file) {
+        close(fd);
+        return FileState::unreadable;
+    }
     const int first = std::getc(file);
     if (first == EOF) {
         const bool failed = std::ferror(file);
@@ -104,15 +130,12 @@ FileState read_table(Table& table) {
 
 // A file the user has made read-only (or cannot write) is left alone.
 bool may_replace_file() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status status = fs::status(settings_file_name, ec);
-    if (status.type() == fs::file_type::not_found) return true;
-    if (ec || status.type() != fs::file_type::regular) return false;
-    if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) return false;
-    std::FILE* probe = std::fopen(settings_file_name, "r+b");
-    if (!probe) return false;
-    std::fclose(probe);
+    struct stat st {};
+    if (stat(settings_file_name, &st) != 0) return errno == ENOENT;  // none yet: made new
+    if (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0) return false;
+    const int fd = open_regular(O_WRONLY);
+    if (fd < 0) return false;
+    close(fd);
     return true;
 }
 
@@ -131,38 +154,44 @@ bool put_value(std::FILE* file, int16_t value) {
 }
 
 bool flush_to_disk(std::FILE* file) {
-    if (std::fflush(file) != 0) return false;
-#if defined(_WIN32)
-    return _commit(_fileno(file)) == 0;
-#else
-    return fsync(fileno(file)) == 0;
-#endif
+    return std::fflush(file) == 0 && fsync(fileno(file)) == 0;
 }
 
 void sync_directory() {
-#if !defined(_WIN32)
-    const int dir = open(".", O_RDONLY);
+    const int dir = open(".", O_RDONLY | O_CLOEXEC);
     if (dir >= 0) {
         fsync(dir);
         close(dir);
     }
-#endif
+}
+
+// A new, empty temporary file for writing, created here and now: never one
+// that was there before, never through a link.
+std::FILE* create_temp_file() {
+    if (unlink(temp_file_name) != 0 && errno != ENOENT) return nullptr;
+    const int fd =
+        open(temp_file_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    std::FILE* file = fdopen(fd, "wb");
+    if (!file) {
+        close(fd);
+        unlink(temp_file_name);
+    }
+    return file;
 }
 
 // True when the file now holds the table.
 bool write_table(const Table& table) {
     if (!may_replace_file()) return false;
-    std::FILE* file = std::fopen(temp_file_name, "wb");
+    std::FILE* file = create_temp_file();
     if (!file) return false;
     bool ok = true;
     for (const auto& row : table)
         for (int16_t v : row) ok = ok && put_value(file, v);
     ok = flush_to_disk(file) && ok;
     ok = (std::fclose(file) == 0) && ok;
-    std::error_code ec;
-    if (ok) std::filesystem::rename(temp_file_name, settings_file_name, ec);
-    if (!ok || ec) {
-        std::filesystem::remove(temp_file_name, ec);
+    if (!ok || std::rename(temp_file_name, settings_file_name) != 0) {
+        unlink(temp_file_name);
         return false;
     }
     sync_directory();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <random>
 #include <vector>
 
+#include "fuzz/settings_entry.h"
 #include "support/in_temp_dir.h"
 
 using testing_support::InTempDir;
@@ -21,20 +23,14 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-struct Values {
-    int16_t operation, joystick, eq_format, top_number;
-    bool operator==(const Values&) const = default;
-};
+using Values = fuzz_entries::SettingsValues;
 
 void set(const Values& v) {
-    operation = v.operation;
-    joystick = v.joystick;
-    eq_format = v.eq_format;
-    top_number = v.top_number;
+    fuzz_entries::set_settings(v);
 }
 
 Values current() {
-    return {operation, joystick, eq_format, top_number};
+    return fuzz_entries::current_settings();
 }
 
 Bytes file_bytes(const char* name = settings_file_name) {
@@ -48,16 +44,8 @@ void write_file(const Bytes& bytes) {
               static_cast<std::streamsize>(bytes.size()));
 }
 
-// The values the text menu can give each game (game 1..4).
 bool allowed(int game, const Values& v) {
-    const bool action = game == 3   ? v.operation >= 1 && v.operation <= 6
-                        : game == 4 ? v.operation >= 2 && v.operation <= 5
-                                    : v.operation >= 1 && v.operation <= 3;
-    const bool format = game <= 2 ? (v.eq_format == 0 || v.eq_format == 1) : v.eq_format == 0;
-    const bool top = game == 1   ? v.top_number >= 6 && v.top_number <= 10
-                     : game == 4 ? v.top_number == 9
-                                 : v.top_number >= 6 && v.top_number <= 99;
-    return action && format && top && (v.joystick == 0 || v.joystick == 1);
+    return fuzz_entries::settings_allowed(game, v);
 }
 
 // Loads game g as the main loop does after a picture-menu choice that gave
@@ -220,7 +208,61 @@ TEST_F(Settings, ShortAndDamagedFilesLoadOnlyAllowedValues) {
                 << "game " << g << " file of " << file.size() << " bytes: " << v.operation << " "
                 << v.joystick << " " << v.eq_format << " " << v.top_number;
         }
+        // The same file through everything the fuzz target checks.
+        EXPECT_TRUE(fuzz_entries::settings_bytes_hold(file.data(), file.size()))
+            << "file of " << file.size() << " bytes";
     }
+}
+
+TEST_F(Settings, AStoredHighestNumberOfZeroReachesConstructWhichPlaysItAsTen) {
+    // Other games take the text menu's default for it.
+    write_file({1, 0, 0, 0, 1, 0, 1, 0, 1, 0, 0, 0, 2, 0, 0, 0});
+    EXPECT_EQ(load(1).top_number, 6);
+    EXPECT_EQ(load(2), (Values{2, 0, 1, 0}));
+    EXPECT_EQ(load(3).top_number, 6);
+    EXPECT_EQ(load(4).top_number, 9);
+}
+
+TEST_F(Settings, APipeDeviceOrFolderInTheWayCountsAsAFileThatCannotBeOpened) {
+    // None of them may be waited on; each loads the ones within the allowed
+    // values and is still there, untouched, after a store.
+    using Make = bool (*)();
+    const std::pair<const char*, Make> kinds[] = {
+        {"pipe", [] { return mkfifo(settings_file_name, 0666) == 0; }},
+        {"link to a pipe",
+         [] { return mkfifo("pipe", 0666) == 0 && symlink("pipe", settings_file_name) == 0; }},
+        {"link to a device", [] { return symlink("/dev/zero", settings_file_name) == 0; }},
+        {"folder", [] { return mkdir(settings_file_name, 0777) == 0; }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        InTempDir own;
+        ASSERT_TRUE(make()) << kind;
+        const auto type = std::filesystem::status(settings_file_name).type();
+        EXPECT_EQ(load(1), (Values{2, 1, 1, 6})) << kind;
+        EXPECT_EQ(load(4), (Values{2, 1, 0, 9})) << kind;
+        set({2, 0, 0, 9});
+        settings_sync(-2);
+        EXPECT_EQ(std::filesystem::status(settings_file_name).type(), type) << kind;
+        EXPECT_FALSE(std::filesystem::exists("miraboo.dat.new")) << kind;
+    }
+}
+
+TEST_F(Settings, AStoreNeverWritesThroughWhatStandsAtTheTemporaryName) {
+    // A link planted at the temporary name, to a file or to a pipe, is not
+    // followed: its target keeps its bytes and the store still happens.
+    { std::ofstream("victim.txt") << "keep me"; }
+    ASSERT_EQ(mkfifo("pipe", 0666), 0);
+    for (const char* target : {"victim.txt", "pipe", "nowhere"}) {
+        ASSERT_EQ(symlink(target, "miraboo.dat.new"), 0);
+        set({3, 0, 1, 25});
+        settings_sync(-2);
+        EXPECT_EQ(load(2), (Values{2, 0, 1, 25})) << target;
+        EXPECT_FALSE(std::filesystem::is_symlink("miraboo.dat.new")) << target;
+        EXPECT_FALSE(std::filesystem::is_symlink(settings_file_name)) << target;
+        std::filesystem::remove(settings_file_name);
+    }
+    EXPECT_EQ(file_bytes("victim.txt"), (Bytes{'k', 'e', 'e', 'p', ' ', 'm', 'e'}));
+    EXPECT_FALSE(std::filesystem::exists("nowhere"));
 }
 
 TEST_F(Settings, MissingValuesTakeTheTextMenusDefaults) {

@@ -8,9 +8,11 @@
 
 namespace {
 
-// The loader works in the current directory: a fresh one of the target's own.
+// The loader works in the current directory: a fresh one of the target's own,
+// in memory where there is such a place (a store waits for the disk).
 bool enter_private_directory() {
-    std::string dir = "/tmp/miraboo-settings-fuzz-XXXXXX";
+    const char* const base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    std::string dir = std::string(base) + "/miraboo-settings-fuzz-XXXXXX";
     return mkdtemp(dir.data()) && chdir(dir.c_str()) == 0;
 }
 

@@ -225,4 +225,13 @@ TEST_F(E2e, AShotThatCannotBeWrittenEndsWithStatus3) {
     EXPECT_NE(r.err.find("no/such/dir/x.png"), std::string::npos) << r.err;
 }
 
+TEST_F(E2e, ASoundLogThatOpensButCannotBeWrittenEndsWithStatus2) {
+    // Whether the run ends at --until or at the exit prompt's "Y".
+    for (const char* keys : {"", "--keys='@1000 esc +300 y'"}) {
+        RunResult r = run(std::string("--headless --until=5000 --sound-log=/dev/full ") + keys);
+        EXPECT_EQ(r.status, 2) << keys;
+        EXPECT_NE(r.err.find("/dev/full"), std::string::npos) << r.err;
+    }
+}
+
 }  // namespace

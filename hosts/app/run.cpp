@@ -25,8 +25,10 @@ namespace {
 using Action = std::function<void(pc::Machine&)>;
 using Schedule = std::function<void(uint64_t, Action)>;
 
-// Status of a run whose shot could not be written.
+// Status of a run whose shot could not be written, and of one whose sound log
+// could not be (as when it cannot be opened at all).
 constexpr int shot_failed_status = 3;
+constexpr int sound_log_failed_status = 2;
 
 // Keys and shots, through the host's scheduler.
 void schedule_inputs(const Options& o, const Schedule& at) {
@@ -148,7 +150,7 @@ int run(const Options& o) {
     if (!log.close()) {
         std::fprintf(stderr, "miraboo: the sound log %s could not be written completely\n",
                      o.sound_log.c_str());
-        if (status == 0 || status == 124) status = 3;
+        if (status == 0 || status == 124) status = sound_log_failed_status;
     }
     return status;
 }

@@ -41,7 +41,7 @@ void HeadlessHost::idle() {
 
 void HeadlessHost::speaker_changed(uint32_t hz) {
     const uint64_t now = clock_.now_ms();
-    sound_.push_back({now, hz});
+    if (keep_sound_) sound_.push_back({now, hz});
     if (sound_listener_) sound_listener_(now, hz);
 }
 

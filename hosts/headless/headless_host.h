@@ -1,6 +1,7 @@
 // A host without window or sound device: a virtual clock that every wait
 // advances at once, scripted key presses and joystick moves at chosen virtual
-// times, and a record of every speaker change. Runs are deterministic.
+// times, and every speaker change passed on as it happens (and kept, when
+// asked). Runs are deterministic.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +38,11 @@ class HeadlessHost : public pc::Host {
     void set_end_ms(uint64_t end_ms) { end_ms_ = end_ms; }
     // Called with (ms, hz) for every speaker change, besides the record.
     void on_sound(std::function<void(uint64_t, uint32_t)> listener) { sound_listener_ = listener; }
+    // Whether speaker changes from now on are kept for sound_changes(). Off at
+    // first: a long run keeps nothing, so its memory does not grow with time.
+    void keep_sound_changes(bool keep) { keep_sound_ = keep; }
 
+    // The speaker changes kept (see keep_sound_changes).
     const std::vector<SoundChange>& sound_changes() const { return sound_; }
     void clear_sound_changes() { sound_.clear(); }
     // Time of the last scheduled event (0 when none).
@@ -62,6 +67,7 @@ class HeadlessHost : public pc::Host {
     MachineClock clock_;
     uint64_t end_ms_ = UINT64_MAX;
     uint64_t idle_count_ = 0;
+    bool keep_sound_ = false;
     std::vector<SoundChange> sound_;
     std::function<void(uint64_t, uint32_t)> sound_listener_;
 };

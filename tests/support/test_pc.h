@@ -14,6 +14,7 @@ namespace testing_support {
 
 struct TestPc {
     explicit TestPc(const pc::MachineConfig& config = {}) : machine(config, host) {
+        host.keep_sound_changes(true);  // the tests look at what the speaker did
         host.bind(machine);
         platform::attach(&machine);
     }

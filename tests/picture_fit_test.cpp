@@ -55,4 +55,21 @@ TEST(PictureFit, WindowScaleFitsFourFifthsOfTheDisplay) {
         EXPECT_EQ(hosts::fitting_scale(c.w, c.h), c.scale) << c.w << "x" << c.h;
 }
 
+TEST(PictureFit, TheWindowNeverHasFewerPixelsAcrossThanTheWidestScreen) {
+    struct Case {
+        int scale, display_w, display_h, width, height;
+    } cases[] = {
+        {1, 0, 0, 640, 480},       {2, 0, 0, 1280, 960},        {3, 1920, 1080, 1920, 1440},
+        {0, 1920, 1080, 960, 720}, {0, 3840, 2160, 2240, 1680}, {0, 1024, 768, 640, 480},
+        {0, 640, 480, 640, 480},   {0, 300, 200, 640, 480},     {0, 0, 0, 640, 480},
+    };
+    for (const Case& c : cases) {
+        const hosts::WindowSize size =
+            hosts::initial_window_size(c.scale, c.display_w, c.display_h);
+        EXPECT_EQ(size.width, c.width) << "scale " << c.scale << " on " << c.display_w;
+        EXPECT_EQ(size.height, c.height) << "scale " << c.scale << " on " << c.display_w;
+        EXPECT_GE(size.width, 640);
+    }
+}
+
 }  // namespace

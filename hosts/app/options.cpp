@@ -42,12 +42,13 @@ const char usage[] =
     "                   game controller for it when one is found)\n"
     "  --mute           desktop: no sound output\n"
     "  --fullscreen     desktop: start in full screen\n"
-    "  --scale=N        desktop: window of N times 320x240 (1..16; default: fit)\n"
+    "  --scale=N        desktop: window of N pixels for each of the 640 screen\n"
+    "                   columns, N times 640x480 (1..16; default: fit)\n"
     "  --help           show this text and exit\n"
     "\n"
     "Exit status: 0 after the exit prompt's Y, 1 when graphics cannot start,\n"
-    "2 for a bad command line or a sound log that cannot be created, 3 when a\n"
-    "shot cannot be written, 124 at the end of a timed run.\n";
+    "2 for a bad command line or a sound log that cannot be created or written,\n"
+    "3 when a shot cannot be written, 124 at the end of a timed run.\n";
 
 // A whole decimal number of at most 15 digits, or nullopt.
 std::optional<uint64_t> number(std::string_view s) {

@@ -35,4 +35,12 @@ int fitting_scale(int display_width, int display_height) {
     return std::max(1, std::min(by_width, by_height));
 }
 
+WindowSize initial_window_size(int scale, int display_width, int display_height) {
+    if (scale > 0) return {min_window_width * scale, min_window_height * scale};
+    int units = 2;  // of 320x240: the least size
+    if (display_width > 0 && display_height > 0)
+        units = std::max(units, fitting_scale(display_width, display_height));
+    return {320 * units, 240 * units};
+}
+
 }  // namespace hosts

@@ -16,7 +16,7 @@ namespace hosts {
 struct DesktopOptions {
     bool mute = false;        // no sound device output (the speaker still "sounds")
     bool fullscreen = false;  // start in full screen (F11 or Alt+Enter toggles)
-    int scale = 0;            // initial window size as a multiple of 320x240; 0 = fit the desktop
+    int scale = 0;            // initial window size as a multiple of 640x480; 0 = fit the desktop
 };
 
 class DesktopHost : public pc::Host {

@@ -29,14 +29,12 @@ bool emulates_graphics_card(SDL_Renderer* renderer) {
 }  // namespace
 
 std::unique_ptr<Video> Video::open(const DesktopOptions& options, std::string* error) {
-    int scale = options.scale;
-    if (scale <= 0) {
-        SDL_Rect usable;
-        scale = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? fitting_scale(usable.w, usable.h) : 2;
-    }
+    SDL_Rect usable{0, 0, 0, 0};
+    if (options.scale <= 0 && SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    const WindowSize size = initial_window_size(options.scale, usable.w, usable.h);
     std::unique_ptr<Video> video(new Video());
-    video->windowed_width_ = 320 * scale;
-    video->windowed_height_ = 240 * scale;
+    video->windowed_width_ = size.width;
+    video->windowed_height_ = size.height;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     int width = video->windowed_width_, height = video->windowed_height_;
     SDL_DisplayMode desktop;
@@ -54,7 +52,7 @@ std::unique_ptr<Video> Video::open(const DesktopOptions& options, std::string* e
         return nullptr;
     }
     if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
-    SDL_SetWindowMinimumSize(video->window_, 320, 240);
+    SDL_SetWindowMinimumSize(video->window_, min_window_width, min_window_height);
     video->renderer_ = SDL_CreateRenderer(video->window_, -1, SDL_RENDERER_TARGETTEXTURE);
     if (video->renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) &&
         emulates_graphics_card(video->renderer_)) {

@@ -261,12 +261,13 @@ void depot_win() {
         redraw_crane();
         platform::delay_ms(200);
     } while (crane_offset < -20);
-    // The cable pays out: the jaws' surroundings put back 3 lower each time.
+    // The cable pays out: the jaws (x jaw_x + 1 .. jaw_x + 20, the cable down
+    // their middle) and the cable's foot, put back 3 lower each time.
     const int16_t d0 = jaw_drop;
-    area_save(static_cast<int16_t>(jaw_x - 9), static_cast<int16_t>(112 + d0),
-              static_cast<int16_t>(jaw_x + 10), static_cast<int16_t>(127 + d0), strip_buffer);
+    area_save(static_cast<int16_t>(jaw_x + 1), static_cast<int16_t>(112 + d0),
+              static_cast<int16_t>(jaw_x + 20), static_cast<int16_t>(127 + d0), strip_buffer);
     for (int16_t e = 0; e <= 15 - d0; e = static_cast<int16_t>(e + 3)) {
-        area_restore(static_cast<int16_t>(jaw_x - 9), static_cast<int16_t>(115 + d0 + e),
+        area_restore(static_cast<int16_t>(jaw_x + 1), static_cast<int16_t>(115 + d0 + e),
                      strip_buffer, PUT_COPY);
         platform::delay_ms(200);
         tone(static_cast<uint16_t>(50 * e + 150), 2);

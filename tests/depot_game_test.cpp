@@ -680,6 +680,27 @@ TEST_F(Depot, WinPaysOutTheCableAndRaisesTheBoardWithFallingTones) {
     random_seed(21);
     int16_t drop_at_last_turn = 99;
     player.on_turn = [&](int) { drop_at_last_turn = jaw_drop; };
+    // From the end of the last push until they close, the open jaws move whole:
+    // in their columns the red of the left half spans the rows of the right.
+    int looks = 0;
+    std::function<void(pc::Machine&)> look = [&](pc::Machine& m) {
+        if (delivered == 15 && operation == 4 && !jaws_closed && !area_buffers_live().empty()) {
+            const int jx = 134 - crane_offset;
+            int top[2] = {999, 999}, foot[2] = {-1, -1};
+            for (int half = 0; half < 2; ++half)
+                for (int x = jx + 1 + 12 * half; x <= jx + 8 + 12 * half; ++x)
+                    for (int y = 60; y <= 146; ++y)
+                        if (m.screen.get(x * scale_x, y) == LIGHTRED) {
+                            top[half] = std::min(top[half], y);
+                            foot[half] = std::max(foot[half], y);
+                        }
+            EXPECT_EQ(top[0], top[1]) << "at " << pc.host.now_ms() << " ms";
+            EXPECT_EQ(foot[0], foot[1]) << "at " << pc.host.now_ms() << " ms";
+            ++looks;
+        }
+        pc.host.at(pc.host.now_ms() + 10, look);
+    };
+    pc.host.at(0, look);
     play();
     ASSERT_EQ(delivered, 15);
     // The final push raises low jaws to -6 at the most; the player carries at -12.
@@ -700,4 +721,6 @@ TEST_F(Depot, WinPaysOutTheCableAndRaisesTheBoardWithFallingTones) {
     EXPECT_EQ(sounds.back().hz, 0u);
     EXPECT_EQ(jaw_drop, 18);
     EXPECT_NE(jaws_closed, 0) << "the jaws close on nothing";
+    EXPECT_GT(looks, 10);
+    shot(pc.machine.screen, "depot_win");
 }

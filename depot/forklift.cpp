@@ -131,4 +131,7 @@ void shift_lower_floor(int16_t steps) {
         play_macro("MFL64N28N29");
         tone(static_cast<uint16_t>(25 * (20 + i)), 2);
     }
+    // What went through the wall is gone: the last copy's left end, by the
+    // wall, would otherwise stay there.
+    box(72, 158, 81, 179, BLACK, 1, 0);
 }

@@ -641,9 +641,9 @@ TEST_P(DepotMachinery, TheRowOfDeliveredCratesSlidesAwayWhenFull) {
                 EXPECT_TRUE(crate_shown(m, 74 + 20 * m, 168)) << "crate " << m;
             EXPECT_EQ(carry_distance, 160 - 20 * n);
         } else if (n == 5) {
-            // Twelve steps of 10 leave the last crate's right edge at 72..74, by the wall.
-            EXPECT_EQ(lit({75, 158, 230, 179}), 0);
-            EXPECT_GT(lit({72, 158, 74, 179}), 0);
+            // Twelve steps of 10 take the whole row, and the forklift behind
+            // it, through the wall; nothing of them stays by the wall.
+            EXPECT_EQ(lit({71, 158, 230, 179}), 0);
             EXPECT_EQ(carry_distance, 180);
         } else {
             EXPECT_TRUE(crate_shown(6, 74, 168));

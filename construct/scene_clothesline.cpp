@@ -138,6 +138,11 @@ void pull_peg(int16_t x0, int16_t y0, int16_t colour) {
 }
 
 void drop_sock(int16_t x0, int16_t y0, void* buf) {
+    // The mended sock's top is its row y0 - 58; the two rows above it stay
+    // behind at every step down, so they must be black. The peg's mend
+    // blackens them where the peg was, but on the EGA the outline's slant
+    // up to the peg also lights a device pixel left of it.
+    box(x0 - 28, y0 - 60, x0 + 10, y0 - 59, BLACK, 1, 0);
     area_save(x0 - 28, y0 - 60, x0 + 10, y0 - 11, buf);
     int16_t u = 30;
     for (int16_t off = 4; off <= 68; off += 4) {

@@ -468,6 +468,12 @@ TEST_P(Scenes58Ends, OnlyTheFirstSockFallsAndThePegLeavesTheBeak) {
     EXPECT_EQ(changed_outside(r.stages[6], 0, 0, x0 + 10, 117), 0);
     // The first sock has left the line; the peg is neither in the beak nor on the way down.
     EXPECT_EQ(count(x0 - 28, y0 - 60, x0 + 10, y0 - 40, c), 0);
+    // Nor does any device pixel of it stay on the way down, nor where it sank into the grass.
+    int trail = 0;
+    for (int y = y0 - 60; y <= y0 + 9; ++y)
+        for (int x = (x0 - 28) * scale_x; x < (x0 + 11) * scale_x; ++x)
+            trail += pc.machine.screen.get(x, y) == c;
+    EXPECT_EQ(trail, 0);
     // (Above and below the line; the bird's own beak ends left of x0.)
     EXPECT_EQ(count(x0, y0 - 90, x0 + 8, y0 - 64, YELLOW), 0);
     EXPECT_EQ(count(x0, y0 - 59, x0 + 8, y0 + 9, YELLOW), 0);

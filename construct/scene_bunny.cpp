@@ -36,6 +36,10 @@ void draw_bunny_stage(int16_t k, int16_t x0, int16_t y0) {
             arc(x0 + 76, y0 - 68, 19, LIGHTCYAN, 5.5, 1.0, 1.4);
             arc(x0 + 88, y0 - 73, 14, LIGHTCYAN, 2.1, 3.8, 1.4);
             arc(x0 + 87, y0 - 72, 23, LIGHTCYAN, 1.9, 3.9, 1.5);
+            // The inner ear's two arcs meet at its tip; the Tandy tracer ends the
+            // right one a row short, so a point beside the tip (inside the outer
+            // ear, which is filled cyan anyway) closes it for the pink.
+            object_strokes(x0 + 84, y0 - 84, LIGHTCYAN, "r0");
             object_strokes(x0 + 80, y0 - 66, LIGHTCYAN, "F2D1F2D4G2F1R1E1R1U1E1");
             object_fill(x0 + 83, y0 - 77, LIGHTMAGENTA, LIGHTCYAN);
             object_fill(x0 + 90, y0 - 77, LIGHTCYAN, LIGHTCYAN);

@@ -483,4 +483,20 @@ TEST_P(Scenes14, CamelHeadEndsWhereItStarted) {
     EXPECT_EQ(at(camel.x0 + 120 + 12, camel.y0 - 3 - 45), LIGHTGREEN);
 }
 
+TEST_P(Scenes14, RabbitEarsArePinkInside) {
+    const SceneCase& rabbit = scenes()[0];
+    const Run r = run(rabbit, 0);
+    const auto& built = r.pictures.back();
+    const int w = pc.machine.screen.width();
+    const auto point = [&](int dx, int dy) {
+        return built[static_cast<size_t>((rabbit.y0 + dy) * w + (rabbit.x0 + dx) * scale_x)];
+    };
+    // The seeds of the two pink fills, upright ear and leaning ear; the
+    // outer ears around them stay cyan.
+    EXPECT_EQ(point(83, -77), LIGHTMAGENTA);
+    EXPECT_EQ(point(110, -67), LIGHTMAGENTA);
+    EXPECT_EQ(point(90, -77), LIGHTCYAN);
+    EXPECT_EQ(point(107, -72), LIGHTCYAN);
+}
+
 }  // namespace

@@ -24,7 +24,7 @@ TEST(AppOptions, DefaultsWithoutArguments) {
     EXPECT_TRUE(o.shots.empty());
     EXPECT_FALSE(o.clock_s);
     EXPECT_TRUE(o.sound_log.empty());
-    EXPECT_FALSE(o.joystick || o.mute || o.fullscreen || o.help);
+    EXPECT_FALSE(o.joystick || o.mute || o.fullscreen || o.help || o.version || o.user_data);
     EXPECT_EQ(o.scale, 0);
 }
 
@@ -32,7 +32,7 @@ TEST(AppOptions, ReadsEveryOption) {
     app::ParseResult r =
         parse({"--headless", "--machine=cga", "--keys=esc +200 y", "--until=5000",
                "--shot=100:/tmp/a.png", "--shot=2500:b c.png", "--clock=86400", "--sound-log=s.log",
-               "--joystick", "--mute", "--fullscreen", "--scale=3"});
+               "--joystick", "--mute", "--fullscreen", "--scale=3", "--user-data"});
     ASSERT_TRUE(r.ok()) << r.error;
     const app::Options& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -44,7 +44,7 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(o.shots, (std::vector<app::Shot>{{100, "/tmp/a.png"}, {2500, "b c.png"}}));
     EXPECT_EQ(o.clock_s, 86400);
     EXPECT_EQ(o.sound_log, "s.log");
-    EXPECT_TRUE(o.joystick && o.mute && o.fullscreen);
+    EXPECT_TRUE(o.joystick && o.mute && o.fullscreen && o.user_data);
     EXPECT_EQ(o.scale, 3);
 }
 
@@ -63,10 +63,11 @@ TEST(AppOptions, MachineNames) {
 
 TEST(AppOptions, HelpIsRecognisedAndTheTextNamesEveryOption) {
     EXPECT_TRUE(parse({"--help"}).options.help);
+    EXPECT_TRUE(parse({"--version"}).options.version);
     std::string text = app::usage_text();
     for (const char* name :
          {"--machine=", "--headless", "--keys=", "--until=", "--shot=", "--clock=", "--sound-log=",
-          "--joystick", "--mute", "--fullscreen", "--scale=", "--help"})
+          "--joystick", "--mute", "--fullscreen", "--scale=", "--user-data", "--help", "--version"})
         EXPECT_NE(text.find(name), std::string::npos) << name;
 }
 
@@ -80,6 +81,8 @@ TEST(AppOptions, RefusesBadOptionsWithAMessageNamingTheFault) {
         {{"--machine="}, "--machine"},
         {{"--headless=yes"}, "--headless"},
         {{"--help=1"}, "--help"},
+        {{"--version=2"}, "--version"},
+        {{"--user-data=/tmp"}, "--user-data"},
         {{"--keys=esc bogus-token"}, "bogus-token"},
         {{"--until=soon"}, "soon"},
         {{"--until=-5"}, "-5"},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,10 +44,11 @@ class E2e : public ::testing::Test {
     }
 
     // Runs the executable in the temporary directory (its settings file lands
-    // there). args is passed to the shell as written.
-    RunResult run(const std::string& args) {
-        std::string command = "cd '" + dir_.string() +
-                              "' && timeout -s KILL 120 '" MIRABOO_EXE "' " + args +
+    // there). args is passed to the shell as written; env (variable settings,
+    // or an env(1) command) comes before the program.
+    RunResult run(const std::string& args, const std::string& env = "") {
+        std::string command = "cd '" + dir_.string() + "' && " + env +
+                              " timeout -s KILL 120 '" MIRABOO_EXE "' " + args +
                               " >out.txt 2>err.txt </dev/null";
         int raw = std::system(command.c_str());
         RunResult r;
@@ -89,6 +91,48 @@ TEST_F(E2e, HelpListsTheOptions) {
     for (const char* name : {"--machine=", "--headless", "--keys=", "--until=", "--shot=",
                              "--clock=", "--sound-log=", "--joystick", "--mute", "--scale="})
         EXPECT_NE(r.out.find(name), std::string::npos) << name;
+}
+
+TEST_F(E2e, VersionPrintsTheVersion) {
+    RunResult r = run("--version");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "miraboo 2.2\n");
+}
+
+// Choosing EQUATION in the picture menu loads its settings, which makes the
+// settings file.
+constexpr const char* choose_equation = "--headless --until=6000 --keys='@1000 space +2000 space'";
+
+TEST_F(E2e, UserDataKeepsTheSettingsInTheDataFolder) {
+    RunResult shell = run(choose_equation);
+    EXPECT_EQ(shell.status, 124) << shell.err;
+    EXPECT_TRUE(fs::exists(dir_ / "miraboo.dat"));
+    fs::remove(dir_ / "miraboo.dat");
+
+    // The folder is made; a relative shot still lands where the game started.
+    RunResult desktop = run(std::string("--user-data --shot=5000:menu.png ") + choose_equation,
+                            "XDG_DATA_HOME='" + (dir_ / "data").string() + "'");
+    EXPECT_EQ(desktop.status, 124) << desktop.err;
+    EXPECT_TRUE(desktop.err.empty()) << desktop.err;
+    EXPECT_TRUE(fs::exists(dir_ / "data" / "miraboo" / "miraboo.dat"));
+    EXPECT_FALSE(fs::exists(dir_ / "miraboo.dat"));
+    EXPECT_TRUE(fs::exists(dir_ / "menu.png"));
+
+    // Without XDG_DATA_HOME, under HOME.
+    RunResult home = run(std::string("--user-data ") + choose_equation,
+                         "env -u XDG_DATA_HOME HOME='" + (dir_ / "kid").string() + "'");
+    EXPECT_EQ(home.status, 124) << home.err;
+    EXPECT_TRUE(fs::exists(dir_ / "kid" / ".local" / "share" / "miraboo" / "miraboo.dat"));
+}
+
+TEST_F(E2e, AnUnusableDataFolderIsOneLineAndTheGameStillRuns) {
+    { std::ofstream(dir_ / "in-the-way") << "a file, not a folder"; }
+    RunResult r = run(std::string("--user-data ") + choose_equation,
+                      "XDG_DATA_HOME='" + (dir_ / "in-the-way").string() + "'");
+    EXPECT_EQ(r.status, 124) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("in-the-way/miraboo"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir_ / "miraboo.dat"));
 }
 
 TEST_F(E2e, BadCommandLinesEndWithStatus2BeforeRunning) {

@@ -1,8 +1,11 @@
 // The miraboo executable: reads the command line and runs the game.
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "hosts/app/options.h"
 #include "hosts/app/run.h"
+#include "hosts/app/user_data.h"
 
 int main(int argc, char** argv) {
     app::ParseResult parsed = app::parse_options(argc, argv);
@@ -11,9 +14,21 @@ int main(int argc, char** argv) {
                      parsed.error.c_str());
         return 2;
     }
-    if (parsed.options.help) {
+    app::Options& options = parsed.options;
+    if (options.help) {
         std::fputs(app::usage_text(), stdout);
         return 0;
     }
-    return app::run(parsed.options);
+    if (options.version) {
+        std::fputs(app::version_text(), stdout);
+        return 0;
+    }
+    // Before anything reads the settings file.
+    if (options.user_data) {
+        app::anchor_paths(options);
+        const std::string trouble = app::enter_user_data_folder(
+            app::user_data_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+        if (!trouble.empty()) std::fprintf(stderr, "miraboo: %s\n", trouble.c_str());
+    }
+    return app::run(options);
 }

@@ -8,7 +8,8 @@ namespace {
 
 const char usage[] =
     "Usage: miraboo [OPTION]...\n"
-    "MIRABOO 2.2, an arithmetic and reasoning game for small children, on a simulated PC.\n"
+    "MIRABOO " MIRABOO_VERSION
+    ", an arithmetic and reasoning game for small children, on a simulated PC.\n"
     "\n"
     "  --machine=ega|cga|mcga|tandy|hercules|none\n"
     "                   the display adapter the game finds (default ega: EGA/VGA class).\n"
@@ -44,7 +45,12 @@ const char usage[] =
     "  --fullscreen     desktop: start in full screen\n"
     "  --scale=N        desktop: window of N pixels for each of the 640 screen\n"
     "                   columns, N times 640x480 (1..16; default: fit)\n"
+    "  --user-data      keep the settings file in the user's data folder,\n"
+    "                   $XDG_DATA_HOME/miraboo (default ~/.local/share/miraboo),\n"
+    "                   made when missing, instead of the current directory\n"
+    "                   (the desktop menu entry starts the game so)\n"
     "  --help           show this text and exit\n"
+    "  --version        show the version and exit\n"
     "\n"
     "Exit status: 0 after the exit prompt's Y, 1 when graphics cannot start,\n"
     "2 for a bad command line or a sound log that cannot be created or written,\n"
@@ -82,6 +88,10 @@ const char* usage_text() {
     return usage;
 }
 
+const char* version_text() {
+    return "miraboo " MIRABOO_VERSION "\n";
+}
+
 ParseResult parse_options(int argc, const char* const* argv) {
     ParseResult r;
     Options& o = r.options;
@@ -108,6 +118,8 @@ ParseResult parse_options(int argc, const char* const* argv) {
         if (name == "--mute") flag = &o.mute;
         if (name == "--fullscreen") flag = &o.fullscreen;
         if (name == "--help") flag = &o.help;
+        if (name == "--version") flag = &o.version;
+        if (name == "--user-data") flag = &o.user_data;
         if (flag) {
             if (has_value) return fail("option " + shown + " takes no value");
             *flag = true;

@@ -31,6 +31,8 @@ struct Options {
     bool fullscreen = false;
     int scale = 0;  // 0: fit the desktop
     bool help = false;
+    bool version = false;
+    bool user_data = false;  // keep the settings in the user's data folder
 };
 
 struct ParseResult {
@@ -43,6 +45,9 @@ ParseResult parse_options(int argc, const char* const* argv);
 
 // The --help text.
 const char* usage_text();
+
+// The --version line, "miraboo " and the version, with its newline.
+const char* version_text();
 
 // How long a headless run without --until goes on after its last scripted key.
 constexpr uint64_t default_run_tail_ms = 10000;

@@ -15,6 +15,7 @@
 #include "platform/attach.h"
 #include "shell/main_loop.h"
 #ifdef MIRABOO_HAVE_DESKTOP
+#include "hosts/art/window_icon.h"
 #include "hosts/desktop/desktop_host.h"
 #endif
 
@@ -98,6 +99,8 @@ int run_desktop(const Options& o, const pc::MachineConfig& config, hosts::SoundL
     desktop.mute = o.mute;
     desktop.fullscreen = o.fullscreen;
     desktop.scale = o.scale;
+    desktop.icon_argb = art::window_icon_argb;
+    desktop.icon_size = art::window_icon_size;
     std::string error;
     std::unique_ptr<hosts::DesktopHost> host = hosts::DesktopHost::open(desktop, &error);
     if (!host) {

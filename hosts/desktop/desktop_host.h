@@ -17,6 +17,10 @@ struct DesktopOptions {
     bool mute = false;        // no sound device output (the speaker still "sounds")
     bool fullscreen = false;  // start in full screen (F11 or Alt+Enter toggles)
     int scale = 0;            // initial window size as a multiple of 640x480; 0 = fit the desktop
+    // The window's icon, icon_size x icon_size pixels 0xAARRGGBB row by row, read
+    // while the window opens; none when null.
+    const uint32_t* icon_argb = nullptr;
+    int icon_size = 0;
 };
 
 class DesktopHost : public pc::Host {

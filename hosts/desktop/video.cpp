@@ -51,6 +51,13 @@ std::unique_ptr<Video> Video::open(const DesktopOptions& options, std::string* e
         if (error) *error = SDL_GetError();
         return nullptr;
     }
+    if (options.icon_argb) {
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint32_t*>(options.icon_argb), options.icon_size, options.icon_size, 32,
+            options.icon_size * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (icon) SDL_SetWindowIcon(video->window_, icon);
+        SDL_FreeSurface(icon);
+    }
     if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
     SDL_SetWindowMinimumSize(video->window_, min_window_width, min_window_height);
     video->renderer_ = SDL_CreateRenderer(video->window_, -1, SDL_RENDERER_TARGETTEXTURE);

@@ -24,10 +24,9 @@ void on_png_error(png_structp png, png_const_charp message) {
 
 void on_png_warning(png_structp, png_const_charp) {}
 
-}  // namespace
-
-bool write_png(const std::string& path, int width, int height, const std::vector<uint32_t>& rgb,
-               std::string* error) {
+// Writes pixels (0xAARRGGBB or 0xRRGGBB) as RGBA when alpha, else as RGB.
+bool write_pixels(const std::string& path, int width, int height,
+                  const std::vector<uint32_t>& rgb, bool alpha, std::string* error) {
     if (width <= 0 || height <= 0 || rgb.size() != static_cast<size_t>(width) * height) {
         *error = "bad image size";
         return false;
@@ -45,7 +44,8 @@ bool write_png(const std::string& path, int width, int height, const std::vector
         return false;
     }
     png_infop info = png_create_info_struct(png);
-    std::vector<png_byte> row(static_cast<size_t>(width) * 3);
+    const int channels = alpha ? 4 : 3;
+    std::vector<png_byte> row(static_cast<size_t>(width) * channels);
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         *error = "cannot write " + path + ": " + png_message;
@@ -53,15 +53,17 @@ bool write_png(const std::string& path, int width, int height, const std::vector
     }
     png_init_io(png, file.get());
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             uint32_t c = rgb[static_cast<size_t>(y) * width + x];
-            row[x * 3 + 0] = static_cast<png_byte>(c >> 16);
-            row[x * 3 + 1] = static_cast<png_byte>(c >> 8);
-            row[x * 3 + 2] = static_cast<png_byte>(c);
+            png_byte* out = &row[static_cast<size_t>(x) * channels];
+            out[0] = static_cast<png_byte>(c >> 16);
+            out[1] = static_cast<png_byte>(c >> 8);
+            out[2] = static_cast<png_byte>(c);
+            if (alpha) out[3] = static_cast<png_byte>(c >> 24);
         }
         png_write_row(png, row.data());
     }
@@ -72,6 +74,18 @@ bool write_png(const std::string& path, int width, int height, const std::vector
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool write_png(const std::string& path, int width, int height, const std::vector<uint32_t>& rgb,
+               std::string* error) {
+    return write_pixels(path, width, height, rgb, false, error);
+}
+
+bool write_argb_png(const std::string& path, int width, int height,
+                    const std::vector<uint32_t>& argb, std::string* error) {
+    return write_pixels(path, width, height, argb, true, error);
 }
 
 std::vector<uint32_t> screen_pixels(const pc::Screen& screen, int* width, int* height) {

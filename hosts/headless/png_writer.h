@@ -15,6 +15,10 @@ namespace hosts {
 bool write_png(const std::string& path, int width, int height, const std::vector<uint32_t>& rgb,
                std::string* error);
 
+// The same with transparency: argb holds 0xAARRGGBB pixels, alpha not premultiplied.
+bool write_argb_png(const std::string& path, int width, int height,
+                    const std::vector<uint32_t>& argb, std::string* error);
+
 // The screen as RGB pixels: width*height of its mode, or 320x200 black in text
 // mode (a text-mode screen shows no picture).
 std::vector<uint32_t> screen_pixels(const pc::Screen& screen, int* width, int* height);

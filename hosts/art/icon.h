@@ -1,0 +1,16 @@
+// The program's icon: the bee of the counting objects, drawn by the game on a
+// simulated EGA, on a transparent background, square as the screen shows it.
+#pragma once
+
+#include "hosts/art/argb_image.h"
+
+namespace art {
+
+// The icon, size x size pixels.
+ArgbImage draw_icon(int size);
+
+// How much taller than wide a device pixel looks on a 4:3 screen of
+// width x height pixels (2.4 for 640x200, 1.2 for 320x200).
+double pixel_aspect(int width, int height);
+
+}  // namespace art

@@ -32,10 +32,11 @@ std::unique_ptr<DesktopHost> DesktopHost::open(const DesktopOptions& options, st
 
 SdlHost::SdlHost(std::unique_ptr<Video> video, std::unique_ptr<Audio> audio, uint64_t start_ticks)
     : video_(std::move(video)), audio_(std::move(audio)), start_ticks_(start_ticks) {
-    // Keys come as key events; the pointer means nothing to the game, and its
-    // motion would only wake the waits.
-    SDL_StopTextInput();
-    SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);
+    // Keys come as key events, each followed by the text the user's layout
+    // types with it; the pointer means nothing to the game, and its motion
+    // would only wake the waits.
+    SDL_EventState(SDL_TEXTINPUT, SDL_ENABLE);
+    SDL_StartTextInput();
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
 }
 

@@ -1,5 +1,7 @@
-// What the window system tells the desktop host: keys, closing the window,
-// the window's changes and the controllers.
+// What the window system tells the desktop host: keys and the characters the
+// user's layout types with them, closing the window, the window's changes and
+// the controllers.
+#include "hosts/common/pc_charset.h"
 #include "hosts/desktop/key_input.h"
 #include "hosts/desktop/keymap.h"
 #include "hosts/desktop/sdl_host.h"
@@ -23,6 +25,23 @@ bool is_window_key(const SDL_Keysym& key) {
     return enter && (key.mod & KMOD_ALT) != 0;
 }
 
+// What the layout shows on the key: its key code, when that is a character.
+char32_t key_label(SDL_Keycode code) {
+    return (code & SDLK_SCANCODE_MASK) || code <= 0 ? 0 : static_cast<char32_t>(code);
+}
+
+// The character of the text event right behind a key event, taken from the
+// queue; 0 when the next event is not text. The window system posts a key's
+// text together with the key, so it is already queued when the key is handled.
+char32_t take_key_text() {
+    SDL_Event next;
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 ||
+        next.type != SDL_TEXTINPUT)
+        return 0;
+    SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+    return first_code_point(next.text.text);
+}
+
 }  // namespace
 
 void SdlHost::sync_held_modifiers(Uint16 mod) {
@@ -36,13 +55,36 @@ void SdlHost::handle_key(const SDL_KeyboardEvent& key) {
         redraw_ = true;
         return;
     }
+    awaiting_text_.reset();
     if (!machine_) return;
+    const Modifiers held = held_modifiers(key.keysym.mod);
+    sync_shift_flags(machine_->keyboard, held);
     std::optional<PcKey> pc = pc_key(key.keysym.scancode);
-    if (!pc) {
-        sync_held_modifiers(key.keysym.mod);
-        return;
+    if (!pc || !strikes(*pc, key.repeat != 0)) return;
+    LayoutKey layout{pc->scan, pc->grey, key_mods(held), key_label(key.keysym.sym)};
+    if (types_character(pc->scan)) {
+        layout.typed = take_key_text();
+        if (!layout.typed && !(layout.mods & (pc::mod_alt | pc::mod_ctrl))) {
+            // A dead key, or an input method that sends the text later.
+            awaiting_text_ = layout;
+            return;
+        }
     }
-    key_down(machine_->keyboard, *pc, held_modifiers(key.keysym.mod), key.repeat != 0);
+    strike(layout);
+}
+
+void SdlHost::handle_text(const SDL_TextInputEvent& text) {
+    // Text apart from its key: the key that went down without any.
+    if (!awaiting_text_ || !machine_) return;
+    LayoutKey layout = *awaiting_text_;
+    awaiting_text_.reset();
+    layout.typed = first_code_point(text.text);
+    strike(layout);
+}
+
+void SdlHost::strike(const LayoutKey& key) {
+    if (std::optional<KeyStroke> stroke = layout_stroke(key))
+        press_key(machine_->keyboard, *stroke);
     ++keys_delivered_;
 }
 
@@ -54,6 +96,9 @@ void SdlHost::handle(const SDL_Event& event) {
             throw pc::ProgramExit{0};
         case SDL_KEYDOWN:
             handle_key(event.key);
+            return;
+        case SDL_TEXTINPUT:
+            handle_text(event.text);
             return;
         case SDL_KEYUP:
             sync_held_modifiers(event.key.keysym.mod);

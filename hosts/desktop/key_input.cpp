@@ -37,11 +37,13 @@ void sync_shift_flags(pc::Keyboard& keyboard, const Modifiers& held) {
     keyboard.flags = static_cast<uint16_t>((keyboard.flags & ~mask) | bits);
 }
 
+bool strikes(PcKey key, bool repeat) {
+    return !is_modifier(key.scan) && !(repeat && is_lock(key.scan));
+}
+
 void key_down(pc::Keyboard& keyboard, PcKey key, const Modifiers& held, bool repeat) {
     sync_shift_flags(keyboard, held);
-    if (is_modifier(key.scan)) return;
-    if (repeat && is_lock(key.scan)) return;
-    press_key(keyboard, {key.scan, key_mods(held), key.grey});
+    if (strikes(key, repeat)) press_key(keyboard, {key.scan, key_mods(held), key.grey});
 }
 
 }  // namespace hosts

@@ -17,8 +17,12 @@ unsigned key_mods(const Modifiers& held);
 // Sets the shift, Ctrl and Alt bits of the flag word to what is held.
 void sync_shift_flags(pc::Keyboard& keyboard, const Modifiers& held);
 
-// A key went down; repeat: it is held and the keyboard repeats it. Modifier
-// keys only update the flag word; a held lock key toggles once.
+// Whether a key going down strikes a key on the PC: modifier keys only change
+// the flag word, and a held lock key toggles once, not with every repeat.
+bool strikes(PcKey key, bool repeat);
+
+// A key went down, as on a US keyboard; repeat: it is held and the keyboard
+// repeats it. Sets the flag word and presses the key when it strikes.
 void key_down(pc::Keyboard& keyboard, PcKey key, const Modifiers& held, bool repeat);
 
 }  // namespace hosts

@@ -70,6 +70,7 @@ constexpr Entry table[] = {
     {SDL_SCANCODE_COMMA, 0x33, false},
     {SDL_SCANCODE_PERIOD, 0x34, false},
     {SDL_SCANCODE_SLASH, 0x35, false},
+    {SDL_SCANCODE_NONUSBACKSLASH, 0x56, false},  // the 102-key keyboard's key beside left Shift
     {SDL_SCANCODE_RSHIFT, pc::scan::right_shift, false},
     {SDL_SCANCODE_KP_MULTIPLY, 0x37, false},
     {SDL_SCANCODE_LALT, pc::scan::alt, false},

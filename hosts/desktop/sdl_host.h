@@ -5,7 +5,9 @@
 #include <SDL.h>
 
 #include <map>
+#include <optional>
 
+#include "hosts/common/layout_key.h"
 #include "hosts/desktop/audio.h"
 #include "hosts/desktop/desktop_host.h"
 #include "hosts/desktop/joystick.h"
@@ -41,7 +43,12 @@ class SdlHost final : public DesktopHost {
     // Waits for an event up to timeout_ms and takes it.
     void wait_event(int timeout_ms);
     void handle(const SDL_Event& event);
+    // A key went down: pressed with the character the layout types with it.
     void handle_key(const SDL_KeyboardEvent& key);
+    // Text that came on its own, for the key that went down without any.
+    void handle_text(const SDL_TextInputEvent& text);
+    // Presses the key on the machine's keyboard, as the layout has it.
+    void strike(const LayoutKey& key);
     // Puts the held Shift, Ctrl and Alt into the flag word.
     void sync_held_modifiers(Uint16 mod);
     void run_due_actions();
@@ -64,9 +71,10 @@ class SdlHost final : public DesktopHost {
     bool redraw_ = true;                   // the window needs drawing whatever the version
     uint64_t last_present_ms_ = 0;
     bool presented_ = false;
-    bool acted_since_idle_ = true;  // slept or sounded since the last idle()
-    uint64_t idle_version_ = 0;     // the screen version at the last idle()
-    uint64_t keys_delivered_ = 0;   // key presses passed on, to tell whether idle() saw one
+    bool acted_since_idle_ = true;            // slept or sounded since the last idle()
+    uint64_t idle_version_ = 0;               // the screen version at the last idle()
+    std::optional<LayoutKey> awaiting_text_;  // a key down whose character has not come
+    uint64_t keys_delivered_ = 0;  // key presses passed on, to tell whether idle() saw one
 };
 
 }  // namespace hosts

@@ -4,7 +4,7 @@
 #   scripts/deps.sh test    that and what the tests need
 set -e
 play="cmake g++ make pkg-config libsdl2-dev libpng-dev"
-test="libgtest-dev desktop-file-utils appstream dpkg-dev file"
+test="libgtest-dev desktop-file-utils appstream dpkg-dev file xvfb xdotool x11-xkb-utils x11-xserver-utils"
 case "${1:-test}" in
     play) packages="$play" ;;
     test) packages="$play $test" ;;

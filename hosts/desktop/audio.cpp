@@ -2,9 +2,12 @@
 
 namespace hosts {
 
-std::unique_ptr<Audio> Audio::open(std::function<double()> clock) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+std::unique_ptr<Audio> Audio::open(std::function<double()> clock, std::string* why) {
     std::unique_ptr<Audio> audio(new Audio());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (why) *why = SDL_GetError();
+        return nullptr;
+    }
     audio->clock_ = std::move(clock);
     SDL_AudioSpec want{}, have{};
     want.freq = 48000;
@@ -16,8 +19,8 @@ std::unique_ptr<Audio> Audio::open(std::function<double()> clock) {
     audio->device_ =
         SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (audio->device_ == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        if (why) *why = SDL_GetError();
+        return nullptr;  // its destructor leaves SDL's audio
     }
     // The callback does not run before the device is unpaused.
     audio->schedule_ = std::make_unique<ToneSchedule>(have.freq);

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "hosts/desktop/quiet_alsa.h"
 #include "hosts/desktop/tone_schedule.h"
 
 namespace hosts {
@@ -15,8 +17,9 @@ namespace hosts {
 class Audio {
    public:
     // clock: the host's milliseconds, with fractions, callable from the
-    // device's thread. Null when there is no sound device (the game then runs silent).
-    static std::unique_ptr<Audio> open(std::function<double()> clock);
+    // device's thread. Null, with the reason in *why, when there is no sound
+    // device (the game then runs silent).
+    static std::unique_ptr<Audio> open(std::function<double()> clock, std::string* why);
     ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
@@ -27,6 +30,7 @@ class Audio {
     Audio() = default;
     static void SDLCALL callback(void* self, Uint8* stream, int length);
 
+    QuietAlsa quiet_alsa_;  // first made, last gone: around all of SDL's audio
     SDL_AudioDeviceID device_ = 0;
     std::function<double()> clock_;
     std::unique_ptr<ToneSchedule> schedule_;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "hosts/desktop/sdl_host.h"
+#include "hosts/desktop/video_drivers.h"
 
 namespace hosts {
 
@@ -12,8 +14,9 @@ constexpr uint64_t frame_ms = 17;  // at most 60 pictures a second
 }  // namespace
 
 std::unique_ptr<DesktopHost> DesktopHost::open(const DesktopOptions& options, std::string* error) {
+    if (!choose_video_drivers(error)) return nullptr;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        if (error) *error = SDL_GetError();
+        if (error) *error = no_window_reason();
         SDL_Quit();
         return nullptr;
     }
@@ -25,8 +28,13 @@ std::unique_ptr<DesktopHost> DesktopHost::open(const DesktopOptions& options, st
     }
     const uint64_t start = SDL_GetTicks64();
     std::unique_ptr<Audio> audio;
-    if (!options.mute)
-        audio = Audio::open([start] { return static_cast<double>(SDL_GetTicks64() - start); });
+    if (!options.mute) {
+        std::string why;
+        audio =
+            Audio::open([start] { return static_cast<double>(SDL_GetTicks64() - start); }, &why);
+        if (!audio)
+            std::fprintf(stderr, "miraboo: no sound device (%s); playing silently\n", why.c_str());
+    }
     return std::make_unique<SdlHost>(std::move(video), std::move(audio), start);
 }
 

@@ -57,7 +57,7 @@ void Screen::fill_span(int x, int y, int count, uint8_t colour) {
     const size_t n = static_cast<size_t>(to - from);
     if (std::all_of(p, p + n, [c](uint8_t v) { return v == c; })) return;
     std::memset(p, c, n);
-    changed(y, y);
+    ++version_;
 }
 
 void Screen::copy_span(int x, int y, int count, const uint8_t* colours) {
@@ -73,7 +73,7 @@ void Screen::copy_span(int x, int y, int count, const uint8_t* colours) {
         differs |= p[i] != c;
         p[i] = c;
     }
-    if (differs) changed(y, y);
+    if (differs) ++version_;
 }
 
 void Screen::fill(uint8_t colour) {

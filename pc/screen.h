@@ -47,7 +47,7 @@ class Screen {
         const uint8_t c = colour & mask_;
         if (p != c) {
             p = c;
-            changed(y, y);
+            ++version_;
         }
     }
     // count pixels from (x, y) rightwards set to one colour, or to
@@ -61,19 +61,13 @@ class Screen {
 
     // Bumped by every change, so a host can tell whether to present again.
     uint64_t version() const { return version_; }
-    void touch() { changed(0, max_height - 1); }
+    void touch() { ++version_; }
 
-    // The rows changed since the last call (top > bottom: none), for a host
-    // that shows only what changed; the next call starts afresh.
+    // A range of rows, top to bottom inclusive (top > bottom: none).
     struct Rows {
         int top = 0, bottom = -1;
         bool empty() const { return top > bottom; }
     };
-    Rows take_changed_rows() {
-        Rows r = changed_;
-        changed_ = Rows{max_height, -1};
-        return r;
-    }
 
     const uint8_t* row(int y) const { return &pixels_[static_cast<size_t>(y) * max_width]; }
 
@@ -82,18 +76,12 @@ class Screen {
         return static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
                static_cast<unsigned>(y) < static_cast<unsigned>(height_);
     }
-    void changed(int top, int bottom) {
-        ++version_;
-        if (top < changed_.top) changed_.top = top;
-        if (bottom > changed_.bottom) changed_.bottom = bottom;
-    }
 
     ScreenMode mode_ = ScreenMode::text;
     int width_ = 0, height_ = 0;
     int cga_palette_ = 0;
     uint8_t mask_ = 0;  // colours() - 1
     uint64_t version_ = 0;
-    Rows changed_{0, max_height - 1};
     std::array<uint8_t, max_width * max_height> pixels_{};
 };
 

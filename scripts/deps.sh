@@ -2,13 +2,16 @@
 # Installs the Debian packages a task needs, when any is missing.
 #   scripts/deps.sh play    what building and playing the game needs
 #   scripts/deps.sh test    that and what the tests need
+#   scripts/deps.sh bench   that and what bench/desktop_host needs (run by hand)
 set -e
 play="cmake g++ make pkg-config libsdl2-dev libpng-dev"
 test="libgtest-dev desktop-file-utils appstream dpkg-dev file xvfb xdotool x11-xkb-utils x11-xserver-utils"
+bench="pulseaudio python3 time"
 case "${1:-test}" in
     play) packages="$play" ;;
     test) packages="$play $test" ;;
-    *) echo "deps.sh: play or test" >&2; exit 2 ;;
+    bench) packages="$play $test $bench" ;;
+    *) echo "deps.sh: play, test or bench" >&2; exit 2 ;;
 esac
 missing=""
 for p in $packages; do

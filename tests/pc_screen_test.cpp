@@ -1,5 +1,5 @@
-// The screen's spans and its record of what changed, which the hosts rely on
-// to present only the rows that changed.
+// The screen's spans, and its version, which the hosts rely on to present
+// only when something changed.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -55,38 +55,41 @@ TEST(PcScreen, SpansClipToTheScreenAndReduceColours) {
     EXPECT_EQ(s.get(2, 0), 0);
 }
 
-TEST(PcScreen, VersionAndChangedRowsFollowRealChanges) {
+TEST(PcScreen, VersionFollowsRealChanges) {
     Screen s;
+    const uint64_t v_text = s.version();
     s.set_mode(ScreenMode::ega640);
-    Screen::Rows all = s.take_changed_rows();
-    EXPECT_EQ(all.top, 0);  // a new mode is a change of every row
-    EXPECT_EQ(all.bottom, Screen::max_height - 1);
-    EXPECT_TRUE(s.take_changed_rows().empty());
+    EXPECT_GT(s.version(), v_text);  // a new mode is a change
 
     const uint64_t v0 = s.version();
     s.set(5, 40, 0);              // already 0
     s.fill_span(0, 41, 100, 16);  // 16 shows as 0
     const uint8_t zeros[8] = {};
     s.copy_span(3, 42, 8, zeros);
+    s.set(700, 40, 3);  // off the screen
+    s.fill_span(0, 200, 10, 3);
     EXPECT_EQ(s.version(), v0);
-    EXPECT_TRUE(s.take_changed_rows().empty());
 
-    s.set(5, 70, 2);
-    s.fill_span(600, 30, 100, 4);
-    const uint8_t one[1] = {9};
-    s.copy_span(639, 120, 1, one);
-    EXPECT_GT(s.version(), v0);
-    Screen::Rows rows = s.take_changed_rows();
-    EXPECT_EQ(rows.top, 30);
-    EXPECT_EQ(rows.bottom, 120);
-    EXPECT_TRUE(s.take_changed_rows().empty());
-
-    const uint64_t v1 = s.version();
-    s.set_cga_palette(1);
-    EXPECT_GT(s.version(), v1);
-    EXPECT_EQ(s.take_changed_rows().bottom, Screen::max_height - 1);
-    s.fill(3);
-    EXPECT_EQ(s.take_changed_rows().top, 0);
+    struct Change {
+        const char* what;
+        void (*make)(Screen&);
+    };
+    const Change changes[] = {
+        {"pixel", [](Screen& t) { t.set(5, 70, 2); }},
+        {"filled span", [](Screen& t) { t.fill_span(600, 30, 100, 4); }},
+        {"copied span",
+         [](Screen& t) {
+             const uint8_t one[1] = {9};
+             t.copy_span(639, 120, 1, one);
+         }},
+        {"palette", [](Screen& t) { t.set_cga_palette(1); }},
+        {"whole fill", [](Screen& t) { t.fill(3); }},
+    };
+    for (const Change& c : changes) {
+        const uint64_t before = s.version();
+        c.make(s);
+        EXPECT_GT(s.version(), before) << c.what;
+    }
     EXPECT_EQ(s.get(639, 199), 3);
 }
 

@@ -13,7 +13,7 @@ std::unique_ptr<Audio> Audio::open(std::function<double()> clock, std::string* w
     want.freq = 48000;
     want.format = AUDIO_F32SYS;
     want.channels = 1;
-    want.samples = 512;  // about 11 ms a block
+    want.samples = 256;  // about 5 ms a block: a change reaches the device within a few ms
     want.callback = &Audio::callback;
     want.userdata = audio.get();
     audio->device_ =

@@ -106,13 +106,6 @@ void SdlHost::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             redraw_ = true;
             return;
-        case SDL_RENDER_DEVICE_RESET:
-            video_->reset_textures();
-            redraw_ = true;
-            return;
-        case SDL_RENDER_TARGETS_RESET:
-            redraw_ = true;
-            return;
         default:
             if (joysticks_.handle(event) && machine_) {
                 if (joysticks_.any()) machine_->game_port.present = true;

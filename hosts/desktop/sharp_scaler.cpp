@@ -45,7 +45,8 @@ void SharpScaler::scale_row(const uint8_t* row, uint32_t* line) const {
     }
 }
 
-void SharpScaler::scale(const pc::Screen& screen, int width, int height, uint32_t* out, int pitch) {
+pc::Screen::Rows SharpScaler::scale(const pc::Screen& screen, int width, int height, uint32_t* out,
+                                    int pitch, pc::Screen::Rows rows) {
     if (screen.width() != source_width_ || width != width_) {
         source_width_ = screen.width();
         width_ = width;
@@ -60,9 +61,16 @@ void SharpScaler::scale(const pc::Screen& screen, int width, int height, uint32_
     }
     for (int i = 0; i < 16; ++i) palette_[i] = 0xFF000000u | screen.rgb_of(static_cast<uint8_t>(i));
 
+    pc::Screen::Rows written{height_, -1};
+    auto shows = [&rows](int source_row) {
+        return source_row >= rows.top && source_row <= rows.bottom;
+    };
     int row_a = -1, row_b = -1;  // the screen rows line_a_ and line_b_ hold
     for (int y = 0; y < height_; ++y) {
         const Tap& t = rows_[y];
+        if (!shows(t.a) && !(t.weight != 0 && shows(t.b))) continue;
+        written.top = std::min(written.top, y);
+        written.bottom = y;
         if (t.a != row_a) {
             if (t.a == row_b) {
                 std::swap(line_a_, line_b_);
@@ -83,6 +91,7 @@ void SharpScaler::scale(const pc::Screen& screen, int width, int height, uint32_
         }
         for (int x = 0; x < width_; ++x) to[x] = mix(line_a_[x], line_b_[x], t.weight);
     }
+    return written;
 }
 
 }  // namespace hosts

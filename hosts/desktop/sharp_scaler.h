@@ -13,8 +13,11 @@ namespace hosts {
 
 class SharpScaler {
    public:
-    // Writes width x height pixels (0xAARRGGBB) to out, pitch pixels a row.
-    void scale(const pc::Screen& screen, int width, int height, uint32_t* out, int pitch);
+    // Writes width x height pixels (0xAARRGGBB) to out, pitch pixels a row:
+    // only the output rows that show some of the screen's rows `rows` (the
+    // others keep what they hold). Returns the output rows written.
+    pc::Screen::Rows scale(const pc::Screen& screen, int width, int height, uint32_t* out,
+                           int pitch, pc::Screen::Rows rows = {0, pc::Screen::max_height - 1});
 
     // One output pixel along an axis: source pixels a and b, weight of b in 256ths.
     struct Tap {

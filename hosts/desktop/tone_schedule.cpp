@@ -6,7 +6,7 @@
 namespace hosts {
 
 namespace {
-constexpr double resync_ms = 25.0;   // further off than this: jump to the callback's time
+constexpr double resync_ms = 12.0;   // further off than this: jump to the callback's time
 constexpr double follow_rate = 0.1;  // else close this share of the gap per block
 constexpr int changes_per_block = 64;
 }  // namespace

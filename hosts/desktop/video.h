@@ -1,5 +1,8 @@
 // The window and what it shows: the screen enlarged to a sharp 4:3 picture
-// between black bars (see hosts/common/picture_fit.h), black in text mode.
+// between black bars (see hosts/common/picture_fit.h), black in text mode. The picture is
+// scaled on the processor into the window system's own buffer (no graphics
+// card, so nothing is set up that could be slow or large), and only the rows
+// that changed since the last picture are scaled and shown again.
 #pragma once
 
 #include <SDL.h>
@@ -7,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "hosts/desktop/desktop_host.h"
 #include "hosts/common/picture_fit.h"
+#include "hosts/desktop/desktop_host.h"
 #include "hosts/desktop/sharp_scaler.h"
 #include "pc/screen.h"
 
@@ -22,31 +25,30 @@ class Video {
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
 
-    // Draws the screen and shows it.
+    // Makes the window show the screen: what changed since the last call is
+    // scaled and shown; with no change the whole picture is shown again (the
+    // window system may have lost it).
     void present(const pc::Screen& screen);
     void toggle_fullscreen();
-    // The renderer lost its textures (a device reset): make them again.
-    void reset_textures();
 
    private:
     Video() = default;
-    bool make_source();
     void set_fullscreen(bool full);
-    // Texture of the given size and access, made again when the size changes.
-    SDL_Texture* sized(SDL_Texture*& texture, int access, int width, int height);
-    // The picture through the graphics card: enlarged by whole factors, then smoothly fitted.
-    SDL_Texture* enlarge(const pc::Screen& screen, const PictureFit& fit);
-    // The picture scaled on the processor, for SDL's software drawing.
-    SDL_Texture* scale(const pc::Screen& screen, const PictureFit& fit);
+    // Whether the screen looks as it did at the last present, and if not the
+    // rows that differ.
+    bool same_look(const pc::Screen& screen) const;
+    pc::Screen::Rows changed_rows(const pc::Screen& screen) const;
+    // Where to scale into: the window's buffer itself when it holds 32-bit
+    // XRGB pixels, else a buffer of ours that is then copied into it.
+    SDL_Surface* canvas(SDL_Surface* window_surface);
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    bool software_ = false;                         // SDL draws on the processor
     int windowed_width_ = 0, windowed_height_ = 0;  // the size to go back to from full screen
-    SDL_Texture* source_ = nullptr;                 // the screen's pixels, one texel each
-    SDL_Texture* enlarged_ = nullptr;               // the screen enlarged by whole factors
-    SDL_Texture* scaled_ = nullptr;                 // the picture as the processor scaled it
-    int max_texture_width_ = 0, max_texture_height_ = 0;
+    SDL_Surface* surface_ = nullptr;                // the window's buffer at the last present
+    int surface_width_ = 0, surface_height_ = 0;
+    SDL_Surface* staging_ = nullptr;  // our XRGB buffer, for windows of another pixel format
+    pc::Screen shown_;                // the screen as last shown
+    bool shown_any_ = false;
     SharpScaler scaler_;
 };
 

@@ -110,4 +110,45 @@ TEST(SharpScaler, MatchesEnlargingByWholeFactorsThenFittingSmoothly) {
     }
 }
 
+TEST(SharpScaler, ScalingChangedRowsAloneGivesTheWholePicture) {
+    // The screen changes in a few rows; scaling only those rows over the old
+    // picture must give what scaling the new screen whole gives, and touch
+    // nothing else.
+    struct Case {
+        pc::ScreenMode mode;
+        int width, height;
+        pc::Screen::Rows rows;
+    } cases[] = {{pc::ScreenMode::ega640, 960, 720, {0, 0}},
+                 {pc::ScreenMode::ega640, 960, 720, {57, 61}},
+                 {pc::ScreenMode::cga320, 1000, 750, {199, 199}},
+                 {pc::ScreenMode::tandy320, 427, 320, {100, 140}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " rows " << c.rows.top
+                                        << ".." << c.rows.bottom);
+        pc::Screen before = patterned_screen(c.mode), after = before;
+        for (int y = c.rows.top; y <= c.rows.bottom; ++y)
+            for (int x = 0; x < after.width(); ++x)
+                after.set(x, y, static_cast<uint8_t>(15 - after.get(x, y)));
+        SharpScaler scaler;
+        std::vector<uint32_t> out(static_cast<size_t>(c.width) * c.height);
+        scaler.scale(before, c.width, c.height, out.data(), c.width);
+        const std::vector<uint32_t> old_picture = out;
+        pc::Screen::Rows written =
+            scaler.scale(after, c.width, c.height, out.data(), c.width, c.rows);
+        EXPECT_EQ(out, scaled(after, c.width, c.height));
+        ASSERT_FALSE(written.empty());
+        for (int y = 0; y < c.height; ++y) {
+            const bool same = std::equal(out.begin() + y * c.width, out.begin() + (y + 1) * c.width,
+                                         old_picture.begin() + y * c.width);
+            if (!same) {
+                EXPECT_GE(y, written.top);
+                EXPECT_LE(y, written.bottom);
+            }
+        }
+        // The rows written are no more than the changed rows' share, a row or so either side.
+        const double share = static_cast<double>(c.height) / before.height();
+        EXPECT_LE(written.bottom - written.top + 1, (c.rows.bottom - c.rows.top + 1) * share + 3);
+    }
+}
+
 }  // namespace

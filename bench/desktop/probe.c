@@ -1,0 +1,79 @@
+/* Preloaded into the desktop host by bench/desktop_host: writes a line to
+ * $MIRABOO_PROBE for every picture shown ("present NS") and for every block
+ * of sound that starts after silence ("sound NS"), NS on CLOCK_MONOTONIC, so
+ * the benchmark can time them against the keys it types. */
+#define _GNU_SOURCE
+#include <SDL.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+static int probe_fd = -2;
+
+static void note(const char* what) {
+    if (probe_fd == -2) {
+        const char* path = getenv("MIRABOO_PROBE");
+        probe_fd = path ? open(path, O_WRONLY | O_CREAT | O_APPEND, 0644) : -1;
+    }
+    if (probe_fd < 0) return;
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    char line[64];
+    int n = snprintf(line, sizeof line, "%s %lld\n", what,
+                     (long long)t.tv_sec * 1000000000LL + t.tv_nsec);
+    if (write(probe_fd, line, (size_t)n) < 0) probe_fd = -1;
+}
+
+int SDL_UpdateWindowSurfaceRects(SDL_Window* w, const SDL_Rect* r, int n) {
+    static int (*real)(SDL_Window*, const SDL_Rect*, int);
+    if (!real) real = dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects");
+    int result = real(w, r, n);
+    note("present");
+    return result;
+}
+
+int SDL_UpdateWindowSurface(SDL_Window* w) {
+    static int (*real)(SDL_Window*);
+    if (!real) real = dlsym(RTLD_NEXT, "SDL_UpdateWindowSurface");
+    int result = real(w);
+    note("present");
+    return result;
+}
+
+void SDL_RenderPresent(SDL_Renderer* r) {
+    static void (*real)(SDL_Renderer*);
+    if (!real) real = dlsym(RTLD_NEXT, "SDL_RenderPresent");
+    real(r);
+    note("present");
+}
+
+static SDL_AudioCallback app_callback;
+static int was_silent = 1;
+
+static void SDLCALL watch(void* user, Uint8* stream, int length) {
+    app_callback(user, stream, length);
+    int silent = 1;
+    for (int i = 0; i < length; ++i)
+        if (stream[i]) {
+            silent = 0;
+            break;
+        }
+    if (!silent && was_silent) note("sound");
+    was_silent = silent;
+}
+
+SDL_AudioDeviceID SDL_OpenAudioDevice(const char* device, int capture, const SDL_AudioSpec* want,
+                                      SDL_AudioSpec* have, int changes) {
+    static SDL_AudioDeviceID (*real)(const char*, int, const SDL_AudioSpec*, SDL_AudioSpec*, int);
+    if (!real) real = dlsym(RTLD_NEXT, "SDL_OpenAudioDevice");
+    SDL_AudioSpec spec = *want;
+    if (spec.callback) {
+        app_callback = spec.callback;
+        spec.callback = watch;
+    }
+    was_silent = 1;
+    return real(device, capture, &spec, have, changes);
+}

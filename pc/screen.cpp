@@ -13,17 +13,16 @@ const std::array<uint32_t, 16> standard_rgb = {
 void Screen::set_mode(ScreenMode mode) {
     mode_ = mode;
     switch (mode) {
-        case ScreenMode::text:
-            width_ = 0, height_ = 0;
-            break;
         case ScreenMode::cga320:
         case ScreenMode::tandy320:
             width_ = 320, height_ = 200;
             break;
+        case ScreenMode::text:
         case ScreenMode::ega640:
             width_ = 640, height_ = 200;
             break;
     }
+    text_row_ = text_column_ = 0;
     mask_ = static_cast<uint8_t>(colours() - 1);
     pixels_.fill(0);
     touch();
@@ -38,13 +37,12 @@ int Screen::colours() const {
     switch (mode_) {
         case ScreenMode::cga320:
             return 4;
+        case ScreenMode::text:
         case ScreenMode::ega640:
         case ScreenMode::tandy320:
-            return 16;
-        case ScreenMode::text:
             break;
     }
-    return 1;
+    return 16;
 }
 
 void Screen::fill_span(int x, int y, int count, uint8_t colour) {
@@ -90,7 +88,6 @@ uint32_t Screen::rgb_of(uint8_t index) const {
         static constexpr uint8_t pal[2][4] = {{0, 10, 12, 14}, {0, 11, 13, 15}};
         return standard_rgb[pal[cga_palette_][index & 3]];
     }
-    if (mode_ == ScreenMode::text) return standard_rgb[0];
     return standard_rgb[index & 15];
 }
 

@@ -9,7 +9,7 @@
 namespace pc {
 
 enum class ScreenMode {
-    text,      // no graphics (before start-up, after close): shown black
+    text,      // no graphics (before start-up, after close): 80x25 characters, 640x200
     cga320,    // 320x200, 4 colours, CGA palette 0 or 1
     ega640,    // 640x200, 16 colours
     tandy320,  // 320x200, 16 colours
@@ -32,8 +32,17 @@ class Screen {
     int width() const { return width_; }
     int height() const { return height_; }
     int cga_palette() const { return cga_palette_; }
-    // Number of distinct colour indices of the mode (4 or 16; 1 in text mode).
+    // Number of distinct colour indices of the mode (4 or 16).
     int colours() const;
+
+    // Text mode only: writes text at the cursor as the BIOS teletype does, in
+    // light grey on black 8x8 cells of 80 columns and 25 rows. "\n" goes to the
+    // start of the next row (as the console's text output gives it), "\r" to
+    // the start of the row, "\b" one column back, "\t" to the next multiple of
+    // eight; a full row wraps, the last row scrolls the screen up. Other codes
+    // without a glyph show as blank cells. Entering any mode homes the cursor.
+    void write_text(const char* text);
+    static constexpr int text_columns = 80, text_rows = 25;
 
     // Pixel access; out-of-screen reads give 0 and writes are ignored.
     // Colour values are reduced to the mode's range (c & 3 or c & 15).
@@ -77,10 +86,13 @@ class Screen {
                static_cast<unsigned>(y) < static_cast<unsigned>(height_);
     }
 
+    void text_new_row();
+
     ScreenMode mode_ = ScreenMode::text;
-    int width_ = 0, height_ = 0;
+    int width_ = 640, height_ = 200;
+    int text_row_ = 0, text_column_ = 0;
     int cga_palette_ = 0;
-    uint8_t mask_ = 0;  // colours() - 1
+    uint8_t mask_ = 15;  // colours() - 1
     uint64_t version_ = 0;
     std::array<uint8_t, max_width * max_height> pixels_{};
 };

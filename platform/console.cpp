@@ -19,6 +19,8 @@ int console_getch() {
 }
 
 void console_print(const char* text) {
+    pc::Machine& m = machine();
+    if (!m.graphics.is_open() && m.screen.mode() == pc::ScreenMode::text) m.screen.write_text(text);
     std::fputs(text, stdout);
     std::fflush(stdout);
 }

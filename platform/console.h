@@ -8,7 +8,8 @@ namespace platform {
 // In text mode (graphics not open) the key comes from the host's terminal;
 // returns -1 there when no key will come.
 int console_getch();
-// Writes text to standard output.
+// Writes text to standard output, and in text mode (graphics not open) onto
+// the screen as well.
 void console_print(const char* text);
 // Leaves the program with an exit status (does not return).
 [[noreturn]] void exit_program(int status);

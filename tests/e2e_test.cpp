@@ -152,15 +152,34 @@ TEST_F(E2e, BadCommandLinesEndWithStatus2BeforeRunning) {
 }
 
 TEST_F(E2e, HerculesTakesTheGraphicsFailurePath) {
-    // The text-mode screen is shot as black.
-    RunResult r = run("--headless --machine=hercules --until=5000 --shot=0:text.png");
+    // The message stands on the text screen's first row too, light grey on
+    // black, one 8x8 cell per character; the rest of the screen is black.
+    RunResult r = run("--headless --machine=hercules --until=5000 --shot=100:text.png");
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_EQ(r.out.rfind(" Graphics System Error: ", 0), 0u) << r.out;
     EXPECT_EQ(r.out.back(), '\n');
     Image shot = read_image(dir_ / "text.png");
-    EXPECT_EQ(shot.width, 320);
-    EXPECT_EQ(shot.height, 200);
-    for (uint32_t c : shot.rgb) ASSERT_EQ(c, 0u);
+    ASSERT_EQ(shot.width, 640);
+    ASSERT_EQ(shot.height, 200);
+    const int text_width = 8 * static_cast<int>(r.out.size() - 1);
+    int lit = 0, lit_in_first_cell = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const uint32_t c = shot.at(x, y);
+            if (c == 0) continue;
+            ASSERT_EQ(c, 0xAAAAAAu) << x << "," << y;
+            ASSERT_LT(y, 8) << x;
+            ASSERT_LT(x, text_width) << y;
+            ++lit;
+            if (x < 8) ++lit_in_first_cell;
+        }
+    EXPECT_GT(lit, 10 * 8);
+    EXPECT_EQ(lit_in_first_cell, 0);  // the message starts with a space
+
+    // A key ends the wait; the screen still shows the message until then.
+    RunResult keyed = run("--headless --machine=hercules --keys='@2000 x' --shot=1000:keyed.png");
+    EXPECT_EQ(keyed.status, 1) << keyed.err;
+    EXPECT_EQ(read_image(dir_ / "keyed.png").rgb, shot.rgb);
 }
 
 TEST_F(E2e, TheExitPromptsYesEndsWithStatus0AndNoKeepsRunning) {

@@ -50,6 +50,8 @@ int16_t detect_ext() {
     std::snprintf(line, sizeof line, " Graphics System Error: %s\n",
                   platform::graphics::error_text(code));
     platform::console_print(line);
+    // Closing the window ends it as the key would.
+    platform::on_quit([] { platform::exit_program(1); });
     platform::console_getch();
     platform::exit_program(1);
 }

@@ -1,3 +1,4 @@
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@ namespace hosts {
 
 namespace {
 constexpr uint64_t frame_ms = 17;  // at most 60 pictures a second
+// How often a wait for a key in text mode looks at the terminal.
+constexpr uint64_t text_key_poll_ms = 50;
 }  // namespace
 
 std::unique_ptr<DesktopHost> DesktopHost::open(const DesktopOptions& options, std::string* error) {
@@ -158,16 +161,21 @@ void SdlHost::speaker_changed(uint32_t hz) {
 }
 
 int SdlHost::text_mode_key() {
-    if (isatty(STDIN_FILENO)) {
-        int c = std::getchar();
-        return c == EOF ? -1 : c;
+    // A key typed in the window, a scripted one, or one from the terminal the
+    // program was started from (a line of it, as the terminal sends it).
+    const bool terminal = isatty(STDIN_FILENO);
+    for (;;) {
+        serve();
+        if (machine_ && machine_->keyboard.available()) return machine_->keyboard.take() & 0xFF;
+        if (terminal) {
+            pollfd in{STDIN_FILENO, POLLIN, 0};
+            if (poll(&in, 1, 0) > 0) {
+                const int c = std::getchar();
+                return c == EOF ? -1 : c;
+            }
+        }
+        wait_event(static_cast<int>(std::min<uint64_t>(next_duty_ms(), text_key_poll_ms)));
     }
-    // No terminal: only a scripted key can come.
-    serve();
-    while (machine_ && !machine_->keyboard.available() && !actions_.empty())
-        sleep_until_ms(std::max(actions_.begin()->first, now_ms()));
-    if (!machine_ || !machine_->keyboard.available()) return -1;
-    return machine_->keyboard.take() & 0xFF;
 }
 
 }  // namespace hosts

@@ -100,7 +100,7 @@ void Video::present(const pc::Screen& screen) {
     surface_width_ = surface->w;
     surface_height_ = surface->h;
 
-    const bool graphics = screen.mode() != pc::ScreenMode::text && screen.width() > 0;
+    const bool graphics = screen.width() > 0;  // text mode too: its picture of characters
     const PictureFit fit = fit_picture(surface->w, surface->h, screen.width(), screen.height());
     const bool whole = new_surface || !same_look(screen);
     pc::Screen::Rows rows{0, screen.height() - 1};

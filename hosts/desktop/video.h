@@ -1,8 +1,9 @@
 // The window and what it shows: the screen enlarged to a sharp 4:3 picture
-// between black bars (see hosts/common/picture_fit.h), black in text mode. The picture is
-// scaled on the processor into the window system's own buffer (no graphics
-// card, so nothing is set up that could be slow or large), and only the rows
-// that changed since the last picture are scaled and shown again.
+// between black bars (see hosts/common/picture_fit.h); text mode as its
+// 640x200 picture of 80x25 characters. The picture is scaled on the processor
+// into the window system's own buffer (no graphics card, so nothing is set up
+// that could be slow or large), and only the rows that changed since the last
+// picture are scaled and shown again.
 #pragma once
 
 #include <SDL.h>

@@ -89,7 +89,7 @@ bool write_argb_png(const std::string& path, int width, int height,
 }
 
 std::vector<uint32_t> screen_pixels(const pc::Screen& screen, int* width, int* height) {
-    if (screen.mode() == pc::ScreenMode::text || screen.width() <= 0 || screen.height() <= 0) {
+    if (screen.width() <= 0 || screen.height() <= 0) {
         *width = 320;
         *height = 200;
         return std::vector<uint32_t>(320 * 200, 0x000000);

@@ -19,8 +19,8 @@ bool write_png(const std::string& path, int width, int height, const std::vector
 bool write_argb_png(const std::string& path, int width, int height,
                     const std::vector<uint32_t>& argb, std::string* error);
 
-// The screen as RGB pixels: width*height of its mode, or 320x200 black in text
-// mode (a text-mode screen shows no picture).
+// The screen as RGB pixels: width*height of its mode (text mode: the 640x200
+// picture of its 80x25 characters).
 std::vector<uint32_t> screen_pixels(const pc::Screen& screen, int* width, int* height);
 
 // screen_pixels, written with write_png.

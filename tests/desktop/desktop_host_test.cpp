@@ -70,11 +70,22 @@ TEST_F(DesktopHost, ReportsEverySpeakerChangeAtItsTime) {
     EXPECT_GE(sounds[2].first - sounds[1].first, 30u);
 }
 
-TEST_F(DesktopHost, TextModeKeyGivesAScriptedKeyOrNone) {
+TEST_F(DesktopHost, TextModeKeyWaitsForAKeyOrTheWindowToClose) {
     if (isatty(STDIN_FILENO)) GTEST_SKIP() << "standard input is a terminal: the key comes from it";
     host->at(host->now_ms() + 10, [](pc::Machine& m) { m.keyboard.press(0x15); });  // Y
     EXPECT_EQ(host->text_mode_key(), 'y');
-    EXPECT_EQ(host->text_mode_key(), -1);
+    // With nothing scripted, a key may still come from the window: the wait
+    // goes on until the window is closed (SDL turns an interrupt into that).
+    machine->quit_handler = [] { throw pc::ProgramExit{1}; };
+    const uint64_t closed_at = host->now_ms() + 100;
+    host->at(closed_at, [](pc::Machine&) { std::raise(SIGINT); });
+    try {
+        host->text_mode_key();
+        ADD_FAILURE() << "the wait ended without a key";
+    } catch (const pc::ProgramExit& exit) {
+        EXPECT_EQ(exit.status, 1);
+    }
+    EXPECT_GE(host->now_ms(), closed_at);
 }
 
 TEST_F(DesktopHost, ClosingTheWindowLeavesThroughTheQuitHandler) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hosts/desktop/stick_counts.h"
+#include "hosts/common/stick_counts.h"
 
 namespace hosts {
 

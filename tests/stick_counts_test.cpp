@@ -1,4 +1,4 @@
-#include "hosts/desktop/stick_counts.h"
+#include "hosts/common/stick_counts.h"
 
 #include <gtest/gtest.h>
 

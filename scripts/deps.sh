@@ -3,20 +3,28 @@
 #   scripts/deps.sh play    what building and playing the game needs
 #   scripts/deps.sh test    that and what the tests need
 #   scripts/deps.sh bench   that and what bench/desktop_host needs (run by hand)
+#   scripts/deps.sh web     what building the browser page needs (scripts/web)
 set -e
 play="cmake g++ make pkg-config libsdl2-dev libpng-dev"
-test="libgtest-dev desktop-file-utils appstream dpkg-dev file xvfb xdotool x11-xkb-utils x11-xserver-utils"
+web="emscripten nodejs python3"
+test="libgtest-dev desktop-file-utils appstream dpkg-dev file xvfb xdotool x11-xkb-utils x11-xserver-utils $web chromium"
 bench="pulseaudio python3 time"
 case "${1:-test}" in
     play) packages="$play" ;;
     test) packages="$play $test" ;;
     bench) packages="$play $test $bench" ;;
-    *) echo "deps.sh: play, test or bench" >&2; exit 2 ;;
+    web) packages="$play $web" ;;
+    *) echo "deps.sh: play, test, bench or web" >&2; exit 2 ;;
 esac
 missing=""
 for p in $packages; do
     dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
 done
+# The browser tests' drivers come through npm; a Node.js that brings its own
+# npm needs no Debian one.
+if [ "${1:-test}" = test ] && ! command -v npm >/dev/null 2>&1; then
+    missing="$missing npm"
+fi
 [ -z "$missing" ] && exit 0
 echo "installing:$missing"
 if [ "$(id -u)" -ne 0 ]; then sudo=sudo; else sudo=; fi

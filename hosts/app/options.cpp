@@ -1,5 +1,6 @@
 #include "hosts/app/options.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace app {
@@ -174,6 +175,14 @@ ParseResult parse_options(int argc, const char* const* argv) {
         }
     }
     return r;
+}
+
+uint64_t headless_end_ms(const Options& o) {
+    if (o.until_ms) return *o.until_ms;
+    uint64_t end = default_run_tail_ms;
+    for (const hosts::ScriptedKey& k : o.keys) end = std::max(end, k.at_ms + default_run_tail_ms);
+    for (const Shot& s : o.shots) end = std::max(end, s.at_ms);
+    return end;
 }
 
 }  // namespace app

@@ -52,4 +52,8 @@ const char* version_text();
 // How long a headless run without --until goes on after its last scripted key.
 constexpr uint64_t default_run_tail_ms = 10000;
 
+// When a headless run ends: --until, else default_run_tail_ms after the last
+// key (and never before the last shot).
+uint64_t headless_end_ms(const Options& o);
+
 }  // namespace app

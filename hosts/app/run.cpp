@@ -48,16 +48,6 @@ void schedule_inputs(const Options& o, const Schedule& at) {
     }
 }
 
-// When a headless run ends: --until, else 10 s after the last key (and never
-// before the last shot).
-uint64_t headless_end_ms(const Options& o) {
-    if (o.until_ms) return *o.until_ms;
-    uint64_t end = default_run_tail_ms;
-    for (const hosts::ScriptedKey& k : o.keys) end = std::max(end, k.at_ms + default_run_tail_ms);
-    for (const Shot& s : o.shots) end = std::max(end, s.at_ms);
-    return end;
-}
-
 void warn_late_shots(const Options& o, uint64_t end_ms) {
     for (const Shot& s : o.shots)
         if (s.at_ms > end_ms)

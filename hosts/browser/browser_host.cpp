@@ -1,0 +1,118 @@
+#include "hosts/browser/browser_host.h"
+
+#include <algorithm>
+
+#include "hosts/browser/page_imports.h"
+#include "hosts/browser/page_input.h"
+#include "hosts/common/stick_counts.h"
+
+namespace hosts {
+
+namespace {
+constexpr double frame_ms = 16;  // at most about 60 pictures a second
+// Behind real time by more than this (a background tab, a slow machine), the
+// machine does not race to catch up: real time is taken from there.
+constexpr double max_lag_ms = 250;
+
+// The first millisecond of the timer tick after the one at ms.
+uint64_t next_tick_ms(uint64_t ms) {
+    const uint64_t next_tick = static_cast<uint64_t>(pc::ticks_at_ms(ms)) + 1;
+    return (next_tick * 65536000ULL + 1193181ULL) / 1193182ULL;
+}
+}  // namespace
+
+BrowserHost::BrowserHost() : real_origin_ms_(mb_real_ms()) {}
+
+void BrowserHost::bind(pc::Machine& machine) {
+    machine_ = &machine;
+    machine.game_port.present = true;
+}
+
+double BrowserHost::real_ms() const {
+    return mb_real_ms() - real_origin_ms_;
+}
+
+int BrowserHost::serve() {
+    int keys = 0;
+    if (!machine_) return 0;
+    int e[5];
+    while (mb_next_input(e)) {
+        const PageInput input{static_cast<PageInputKind>(e[0]), static_cast<uint8_t>(e[1]),
+                              e[2] != 0, e[3], static_cast<char32_t>(e[4])};
+        deliver(*machine_, input);
+        if (input.kind != PageInputKind::modifiers) ++keys;
+    }
+    int pad[4];
+    pc::GamePort& port = machine_->game_port;
+    if (mb_gamepad(pad)) {
+        gamepad_seen_ = true;
+        port.x = axis_count(pad[0]);
+        port.y = axis_count(pad[1]);
+        port.button1 = pad[2];
+        port.button2 = pad[3];
+    } else if (gamepad_seen_) {  // lost: a centred stick, buttons up
+        gamepad_seen_ = false;
+        port.x = port.y = 128;
+        port.button1 = port.button2 = false;
+    }
+    const double real = real_ms();
+    if (machine_->screen.version() != painter_.painted_version() && real >= last_paint_ms_ + frame_ms) {
+        painter_.paint(machine_->screen);
+        last_paint_ms_ = real;
+    }
+    settings_.check();
+    return keys;
+}
+
+double BrowserHost::pace(double until_ms, bool stop_on_key) {
+    for (;;) {
+        double real = real_ms();
+        if (real > now_ + max_lag_ms) {
+            real_origin_ms_ += real - now_;
+            real = static_cast<double>(now_);
+        }
+        if (real >= until_ms) return real;
+        double wait = until_ms - real;
+        // A changed screen is painted when its frame is due.
+        if (machine_ && machine_->screen.version() != painter_.painted_version())
+            wait = std::min(wait, std::max(0.0, last_paint_ms_ + frame_ms - real));
+        mb_wait(wait, stop_on_key);
+        if (serve() > 0 && stop_on_key) return real_ms();
+    }
+}
+
+void BrowserHost::sleep_until_ms(uint64_t deadline_ms) {
+    acted_since_idle_ = true;
+    serve();
+    now_ = std::max(now_, deadline_ms);
+    pace(static_cast<double>(now_), false);
+}
+
+void BrowserHost::idle() {
+    if (serve() > 0) {
+        now_ += 1;
+        return;
+    }
+    // After the program did something (drew, sounded, slept) it may be running
+    // an animation between polls: one millisecond. Polling and nothing else,
+    // it can see only timer ticks and keys: up to the next tick, or a key.
+    const uint64_t version = machine_ ? machine_->screen.version() : 0;
+    const bool busy = acted_since_idle_ || version != idle_version_;
+    acted_since_idle_ = false;
+    idle_version_ = version;
+    if (busy) {
+        now_ += 1;
+        pace(static_cast<double>(now_), false);
+        return;
+    }
+    const uint64_t tick = next_tick_ms(now_);
+    const double real = pace(static_cast<double>(tick), true);
+    now_ = std::clamp<uint64_t>(static_cast<uint64_t>(real), now_ + 1, tick);
+}
+
+void BrowserHost::speaker_changed(uint32_t hz) {
+    acted_since_idle_ = true;
+    mb_speaker(static_cast<double>(now_), hz);
+}
+
+}  // namespace hosts

@@ -1,0 +1,15 @@
+# Makes the single-file page: PAGE with its script tag replaced by SCRIPT
+# (built with the WebAssembly inside), written to OUT.
+file(READ ${PAGE} page)
+file(READ ${SCRIPT} script)
+string(FIND "${script}" "</script" closing)
+if(NOT closing EQUAL -1)
+    message(FATAL_ERROR "${SCRIPT} holds a closing script tag; it cannot go inline")
+endif()
+set(tag "<script src=\"miraboo.js\"></script>")
+string(FIND "${page}" "${tag}" at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "${PAGE} has no ${tag}")
+endif()
+string(REPLACE "${tag}" "<script>\n${script}\n</script>" page "${page}")
+file(WRITE ${OUT} "${page}")

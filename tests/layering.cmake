@@ -1,16 +1,20 @@
 # Fails when a file includes what its layer may not:
 #  - SDL anywhere but hosts/desktop/;
+#  - Emscripten anywhere but hosts/browser/;
 #  - pc/ or hosts/ headers from the game folders (they go through platform/).
 set(failures "")
 file(GLOB_RECURSE all_files ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 foreach(f ${all_files})
     file(RELATIVE_PATH rel ${SOURCE_DIR} ${f})
-    if(rel MATCHES "^build")
+    if(rel MATCHES "^build" OR rel MATCHES "(^|/)node_modules/")
         continue()
     endif()
     file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include")
     foreach(line ${includes})
         if(line MATCHES "SDL" AND NOT rel MATCHES "^hosts/desktop/")
+            string(APPEND failures "${rel}: ${line}\n")
+        endif()
+        if(line MATCHES "emscripten" AND NOT rel MATCHES "^hosts/browser/")
             string(APPEND failures "${rel}: ${line}\n")
         endif()
         if(rel MATCHES "^(toolkit|shell|equation|construct|depot|patterns)/"

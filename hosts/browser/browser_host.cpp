@@ -13,18 +13,13 @@ constexpr double frame_ms = 16;  // at most about 60 pictures a second
 // Behind real time by more than this (a background tab, a slow machine), the
 // machine does not race to catch up: real time is taken from there.
 constexpr double max_lag_ms = 250;
-
-// The first millisecond of the timer tick after the one at ms.
-uint64_t next_tick_ms(uint64_t ms) {
-    const uint64_t next_tick = static_cast<uint64_t>(pc::ticks_at_ms(ms)) + 1;
-    return (next_tick * 65536000ULL + 1193181ULL) / 1193182ULL;
-}
 }  // namespace
 
 BrowserHost::BrowserHost() : real_origin_ms_(mb_real_ms()) {}
 
 void BrowserHost::bind(pc::Machine& machine) {
     machine_ = &machine;
+    clock_.bind(machine);
     machine.game_port.present = true;
 }
 
@@ -56,7 +51,8 @@ int BrowserHost::serve() {
         port.button1 = port.button2 = false;
     }
     const double real = real_ms();
-    if (machine_->screen.version() != painter_.painted_version() && real >= last_paint_ms_ + frame_ms) {
+    if (machine_->screen.version() != painter_.painted_version() &&
+        real >= last_paint_ms_ + frame_ms) {
         painter_.paint(machine_->screen);
         last_paint_ms_ = real;
     }
@@ -64,15 +60,16 @@ int BrowserHost::serve() {
     return keys;
 }
 
-double BrowserHost::pace(double until_ms, bool stop_on_key) {
+double BrowserHost::pace(uint64_t until_ms, bool stop_on_key) {
     for (;;) {
         double real = real_ms();
-        if (real > now_ + max_lag_ms) {
-            real_origin_ms_ += real - now_;
-            real = static_cast<double>(now_);
+        const double now = static_cast<double>(clock_.now_ms());
+        if (real > now + max_lag_ms) {
+            real_origin_ms_ += real - now;
+            real = now;
         }
-        if (real >= until_ms) return real;
-        double wait = until_ms - real;
+        if (real >= static_cast<double>(until_ms)) return real;
+        double wait = static_cast<double>(until_ms) - real;
         // A changed screen is painted when its frame is due.
         if (machine_ && machine_->screen.version() != painter_.painted_version())
             wait = std::min(wait, std::max(0.0, last_paint_ms_ + frame_ms - real));
@@ -82,37 +79,30 @@ double BrowserHost::pace(double until_ms, bool stop_on_key) {
 }
 
 void BrowserHost::sleep_until_ms(uint64_t deadline_ms) {
-    acted_since_idle_ = true;
     serve();
-    now_ = std::max(now_, deadline_ms);
-    pace(static_cast<double>(now_), false);
+    clock_.sleep_until(deadline_ms);
+    pace(clock_.now_ms(), false);
 }
 
 void BrowserHost::idle() {
-    if (serve() > 0) {
-        now_ += 1;
+    const uint64_t now = clock_.now_ms();
+    const uint64_t deadline = clock_.idle_deadline_ms();
+    if (serve() > 0) {  // input ends the idle at once
+        clock_.advance_to(now + 1);
         return;
     }
-    // After the program did something (drew, sounded, slept) it may be running
-    // an animation between polls: one millisecond. Polling and nothing else,
-    // it can see only timer ticks and keys: up to the next tick, or a key.
-    const uint64_t version = machine_ ? machine_->screen.version() : 0;
-    const bool busy = acted_since_idle_ || version != idle_version_;
-    acted_since_idle_ = false;
-    idle_version_ = version;
-    if (busy) {
-        now_ += 1;
-        pace(static_cast<double>(now_), false);
+    if (deadline == now + 1) {
+        clock_.advance_to(deadline);
+        pace(deadline, false);
         return;
     }
-    const uint64_t tick = next_tick_ms(now_);
-    const double real = pace(static_cast<double>(tick), true);
-    now_ = std::clamp<uint64_t>(static_cast<uint64_t>(real), now_ + 1, tick);
+    // Polling steadily, the program can see only the next tick or a key.
+    const double real = pace(deadline, true);
+    clock_.advance_to(std::clamp<uint64_t>(static_cast<uint64_t>(real), now + 1, deadline));
 }
 
 void BrowserHost::speaker_changed(uint32_t hz) {
-    acted_since_idle_ = true;
-    mb_speaker(static_cast<double>(now_), hz);
+    mb_speaker(static_cast<double>(clock_.now_ms()), hz);
 }
 
 }  // namespace hosts

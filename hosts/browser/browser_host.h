@@ -9,6 +9,7 @@
 
 #include "hosts/browser/screen_painter.h"
 #include "hosts/browser/settings_mirror.h"
+#include "hosts/common/machine_clock.h"
 #include "pc/host.h"
 #include "pc/machine.h"
 
@@ -21,7 +22,7 @@ class BrowserHost : public pc::Host {
     // (a gamepad may be connected at any time).
     void bind(pc::Machine& machine);
 
-    uint64_t now_ms() override { return now_; }
+    uint64_t now_ms() override { return clock_.now_ms(); }
     void sleep_until_ms(uint64_t deadline_ms) override;
     void idle() override;
     void speaker_changed(uint32_t hz) override;
@@ -36,13 +37,11 @@ class BrowserHost : public pc::Host {
     int serve();
     // Gives the page back to the browser until real time reaches until_ms;
     // with stop_on_key, until a key comes first. Returns the real time then.
-    double pace(double until_ms, bool stop_on_key);
+    double pace(uint64_t until_ms, bool stop_on_key);
 
     pc::Machine* machine_ = nullptr;
-    uint64_t now_ = 0;
+    MachineClock clock_;
     double real_origin_ms_ = 0;
-    bool acted_since_idle_ = true;
-    uint64_t idle_version_ = 0;
     double last_paint_ms_ = -1e9;
     bool gamepad_seen_ = false;
     ScreenPainter painter_;

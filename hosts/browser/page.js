@@ -328,7 +328,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
         });
       });
     },
-    // The real-time page's state, for tests and benchmarks.
-    state: function () { return { running: running, width: source.width, height: source.height }; },
+    // What the page's screen shows now: width, height, RGBA.
+    screenPixels: function () { return sourceCtx.getImageData(0, 0, source.width, source.height); },
   };
 })();

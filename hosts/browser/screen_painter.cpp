@@ -1,5 +1,6 @@
 #include "hosts/browser/screen_painter.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "hosts/browser/page_imports.h"
@@ -10,7 +11,7 @@ namespace {
 constexpr int text_width = 320, text_height = 200;
 }
 
-bool ScreenPainter::paint(const pc::Screen& screen) {
+bool ScreenPainter::paint(pc::Screen& screen) {
     if (painted_ && screen.version() == version_) return false;
     const bool text = screen.mode() == pc::ScreenMode::text;
     const int width = text ? text_width : screen.width();
@@ -30,9 +31,12 @@ bool ScreenPainter::paint(const pc::Screen& screen) {
         }
         return whole;
     }
+    // Rows outside what the screen reports changed are as shown.
+    const pc::Screen::Rows rows = screen.take_changed_rows();
     bool any = false;
-    int y = 0;
-    while (y < height) {
+    int y = whole ? 0 : std::max(0, rows.top);
+    const int last = whole ? height : std::min(height, rows.bottom + 1);
+    while (y < last) {
         const bool changed = whole || std::memcmp(&shown_[y * pc::Screen::max_width],
                                                   screen.row(y), width) != 0;
         if (!changed) {
@@ -40,7 +44,7 @@ bool ScreenPainter::paint(const pc::Screen& screen) {
             continue;
         }
         int end = y + 1;
-        while (end < height &&
+        while (end < last &&
                (whole || std::memcmp(&shown_[end * pc::Screen::max_width], screen.row(end),
                                      width) != 0))
             ++end;

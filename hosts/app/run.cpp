@@ -8,12 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "hosts/common/run_program.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/png_writer.h"
 #include "hosts/headless/sound_log.h"
 #include "pc/machine.h"
-#include "platform/attach.h"
-#include "shell/main_loop.h"
 #ifdef MIRABOO_HAVE_DESKTOP
 #include "hosts/art/window_icon.h"
 #include "hosts/desktop/desktop_host.h"
@@ -57,20 +56,6 @@ void warn_late_shots(const Options& o, uint64_t end_ms) {
                          s.at_ms, end_ms);
 }
 
-// Runs the program on an assembled machine; its exit status.
-int run_program(pc::Machine& machine) {
-    platform::attach(&machine);
-    int status = 0;
-    try {
-        miraboo_main();
-    } catch (const pc::ProgramExit& e) {
-        status = e.status;
-    }
-    std::fflush(stdout);
-    platform::attach(nullptr);
-    return status;
-}
-
 int run_headless(const Options& o, const pc::MachineConfig& config, hosts::SoundLog& log) {
     hosts::HeadlessHost host;
     pc::Machine machine(config, host);
@@ -80,7 +65,7 @@ int run_headless(const Options& o, const pc::MachineConfig& config, hosts::Sound
     uint64_t end = headless_end_ms(o);
     warn_late_shots(o, end);
     host.set_end_ms(end);
-    return run_program(machine);
+    return hosts::run_program(machine);
 }
 
 #ifdef MIRABOO_HAVE_DESKTOP
@@ -105,7 +90,7 @@ int run_desktop(const Options& o, const pc::MachineConfig& config, hosts::SoundL
         warn_late_shots(o, *o.until_ms);
         host->at(*o.until_ms, [](pc::Machine&) { throw pc::ProgramExit{124}; });
     }
-    return run_program(machine);
+    return hosts::run_program(machine);
 }
 #endif
 

@@ -14,26 +14,12 @@
 #include "hosts/browser/screen_painter.h"
 #include "hosts/common/key_stroke.h"
 #include "hosts/common/picture_fit.h"
+#include "hosts/common/run_program.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/sound_log.h"
 #include "pc/machine.h"
-#include "platform/attach.h"
-#include "shell/main_loop.h"
 
 namespace {
-
-int run_program(pc::Machine& machine) {
-    platform::attach(&machine);
-    int status = 0;
-    try {
-        miraboo_main();
-    } catch (const pc::ProgramExit& e) {
-        status = e.status;
-    }
-    std::fflush(stdout);
-    platform::attach(nullptr);
-    return status;
-}
 
 int run_test(const app::Options& o, const pc::MachineConfig& config, hosts::SoundLog& log) {
     hosts::HeadlessHost host;
@@ -48,14 +34,14 @@ int run_test(const app::Options& o, const pc::MachineConfig& config, hosts::Soun
             mb_shot(shot.path.c_str());
         });
     host.set_end_ms(app::headless_end_ms(o));
-    return run_program(machine);
+    return hosts::run_program(machine);
 }
 
 int run_page(const pc::MachineConfig& config) {
     hosts::BrowserHost host;
     pc::Machine machine(config, host);
     host.bind(machine);
-    return run_program(machine);
+    return hosts::run_program(machine);
 }
 
 }  // namespace
@@ -94,7 +80,8 @@ int main(int argc, char** argv) {
 
     hosts::SoundLog log;
     std::string error;
-    if (!o.sound_log.empty() && !log.open(o.sound_log, &error)) std::printf("miraboo: %s\n", error.c_str());
+    if (!o.sound_log.empty() && !log.open(o.sound_log, &error))
+        std::printf("miraboo: %s\n", error.c_str());
     const int status = o.headless ? run_test(o, config, log) : run_page(config);
     log.close();
     mb_exited(status);

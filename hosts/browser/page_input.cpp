@@ -29,7 +29,8 @@ void deliver(pc::Machine& machine, const PageInput& input) {
     // A printable character of the user's layout goes in with the key's place.
     if (input.typed >= 0x20 && input.typed < 0x7F && !(mods & (pc::mod_ctrl | pc::mod_alt))) {
         sync_shift_flags(machine.keyboard, held);
-        press_key(machine.keyboard, {input.scan, mods, input.grey, static_cast<int16_t>(input.typed)});
+        press_key(machine.keyboard,
+                  {input.scan, mods, input.grey, static_cast<int16_t>(input.typed)});
         return;
     }
     key_down(machine.keyboard, {input.scan, input.grey}, held, repeat);

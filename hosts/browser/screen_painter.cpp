@@ -37,16 +37,15 @@ bool ScreenPainter::paint(pc::Screen& screen) {
     int y = whole ? 0 : std::max(0, rows.top);
     const int last = whole ? height : std::min(height, rows.bottom + 1);
     while (y < last) {
-        const bool changed = whole || std::memcmp(&shown_[y * pc::Screen::max_width],
-                                                  screen.row(y), width) != 0;
+        const bool changed =
+            whole || std::memcmp(&shown_[y * pc::Screen::max_width], screen.row(y), width) != 0;
         if (!changed) {
             ++y;
             continue;
         }
         int end = y + 1;
-        while (end < last &&
-               (whole || std::memcmp(&shown_[end * pc::Screen::max_width], screen.row(end),
-                                     width) != 0))
+        while (end < last && (whole || std::memcmp(&shown_[end * pc::Screen::max_width],
+                                                   screen.row(end), width) != 0))
             ++end;
         for (int r = y; r < end; ++r)
             std::memcpy(&shown_[r * pc::Screen::max_width], screen.row(r), width);

@@ -33,7 +33,8 @@ void SettingsMirror::check() {
     std::vector<uint8_t> bytes;
     uint8_t buffer[256];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.insert(bytes.end(), buffer, buffer + n);
     const bool failed = std::ferror(file);
     std::fclose(file);
     if (!failed) mb_store(bytes.data(), static_cast<int>(bytes.size()));

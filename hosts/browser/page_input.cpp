@@ -1,6 +1,9 @@
 #include "hosts/browser/page_input.h"
 
+#include <optional>
+
 #include "hosts/common/key_stroke.h"
+#include "hosts/common/layout_key.h"
 #include "hosts/desktop/key_input.h"
 
 namespace hosts {
@@ -20,20 +23,17 @@ Modifiers modifiers_held(int held) {
 
 void deliver(pc::Machine& machine, const PageInput& input) {
     const Modifiers held = modifiers_held(input.held);
-    if (input.kind == PageInputKind::modifiers) {
-        sync_shift_flags(machine.keyboard, held);
-        return;
-    }
-    const bool repeat = input.kind == PageInputKind::key_repeat;
-    const unsigned mods = key_mods(held);
-    // A printable character of the user's layout goes in with the key's place.
-    if (input.typed >= 0x20 && input.typed < 0x7F && !(mods & (pc::mod_ctrl | pc::mod_alt))) {
-        sync_shift_flags(machine.keyboard, held);
-        press_key(machine.keyboard,
-                  {input.scan, mods, input.grey, static_cast<int16_t>(input.typed)});
-        return;
-    }
-    key_down(machine.keyboard, {input.scan, input.grey}, held, repeat);
+    sync_shift_flags(machine.keyboard, held);
+    if (input.kind == PageInputKind::modifiers) return;
+    const PcKey key{input.scan, input.grey};
+    if (!strikes(key, input.kind == PageInputKind::key_repeat)) return;
+    // The page reports the character the user's layout typed (KeyboardEvent.key).
+    // With Alt or Ctrl held, browsers give the key's own letter: its label.
+    LayoutKey layout{input.scan, input.grey, key_mods(held)};
+    if (types_character(input.scan)) layout.typed = input.typed;
+    if (layout.mods & (pc::mod_alt | pc::mod_ctrl)) layout.label = input.typed;
+    if (std::optional<KeyStroke> stroke = layout_stroke(layout))
+        press_key(machine.keyboard, *stroke);
 }
 
 }  // namespace hosts

@@ -11,7 +11,7 @@ namespace {
 constexpr int text_width = 320, text_height = 200;
 }
 
-bool ScreenPainter::paint(pc::Screen& screen) {
+bool ScreenPainter::paint(const pc::Screen& screen) {
     if (painted_ && screen.version() == version_) return false;
     const bool text = screen.mode() == pc::ScreenMode::text;
     const int width = text ? text_width : screen.width();
@@ -31,11 +31,9 @@ bool ScreenPainter::paint(pc::Screen& screen) {
         }
         return whole;
     }
-    // Rows outside what the screen reports changed are as shown.
-    const pc::Screen::Rows rows = screen.take_changed_rows();
     bool any = false;
-    int y = whole ? 0 : std::max(0, rows.top);
-    const int last = whole ? height : std::min(height, rows.bottom + 1);
+    int y = 0;
+    const int last = height;
     while (y < last) {
         const bool changed =
             whole || std::memcmp(&shown_[y * pc::Screen::max_width], screen.row(y), width) != 0;

@@ -14,8 +14,7 @@ namespace hosts {
 class ScreenPainter {
    public:
     // Paints what changed; true when anything was painted.
-    // Takes the screen's changed rows (Screen::take_changed_rows).
-    bool paint(pc::Screen& screen);
+    bool paint(const pc::Screen& screen);
     // The screen version the canvas shows.
     uint64_t painted_version() const { return version_; }
 

@@ -53,7 +53,8 @@ inline bool settings_allowed(int game, const SettingsValues& v) {
 inline bool write_settings_file(const uint8_t* data, size_t size) {
     std::FILE* file = std::fopen(settings_file_name, "wb");
     if (!file) return false;
-    const bool ok = std::fwrite(data, 1, size, file) == size;
+    // fwrite is not given a null buffer, even for no bytes.
+    const bool ok = size == 0 || std::fwrite(data, 1, size, file) == size;
     return std::fclose(file) == 0 && ok;
 }
 

@@ -56,7 +56,6 @@ int BrowserHost::serve() {
         painter_.paint(machine_->screen);
         last_paint_ms_ = real;
     }
-    settings_.check();
     return keys;
 }
 
@@ -73,6 +72,9 @@ double BrowserHost::pace(uint64_t until_ms, bool stop_on_key) {
         // A changed screen is painted when its frame is due.
         if (machine_ && machine_->screen.version() != painter_.painted_version())
             wait = std::min(wait, std::max(0.0, last_paint_ms_ + frame_ms - real));
+        // A store the program made goes to the browser's storage before the
+        // page is the browser's again (it may be closed then).
+        settings_.check();
         mb_wait(wait, stop_on_key);
         if (serve() > 0 && stop_on_key) return real_ms();
     }

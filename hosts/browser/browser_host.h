@@ -32,8 +32,8 @@ class BrowserHost : public pc::Host {
    private:
     // Real milliseconds on the machine's scale.
     double real_ms() const;
-    // Takes the page's input, polls the gamepad, paints when due, keeps the
-    // settings; the number of keys delivered.
+    // Takes the page's input, polls the gamepad, paints when due; the number
+    // of keys delivered.
     int serve();
     // Gives the page back to the browser until real time reaches until_ms;
     // with stop_on_key, until a key comes first. Returns the real time then.

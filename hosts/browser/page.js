@@ -34,16 +34,30 @@ var Module = typeof Module !== "undefined" ? Module : {};
     viewCtx.fillRect(0, 0, w, h);
     askPresent();
   }
-  function askPresent() {
+  // Rows of the source changed since the view was last drawn (all: top 0, bottom height).
+  var dirtyTop = 0, dirtyBottom = 0;
+  function askPresent(top, bottom) {
+    dirtyTop = Math.min(dirtyTop, top === undefined ? 0 : top);
+    dirtyBottom = Math.max(dirtyBottom, bottom === undefined ? source.height : bottom);
     if (presentAsked || testing) return;
     presentAsked = true;
-    requestAnimationFrame(function () {
-      presentAsked = false;
-      if (!fit) return;
-      viewCtx.imageSmoothingEnabled = true;
-      viewCtx.imageSmoothingQuality = "high";
-      viewCtx.drawImage(enlarged, fit.x, fit.y, fit.w, fit.h);
-    });
+    requestAnimationFrame(present);
+  }
+  // Draws the changed band of the view alone: its rows of the enlarged image,
+  // a row more on each side, fitted onto whole rows of the view.
+  function present() {
+    presentAsked = false;
+    var top = dirtyTop, bottom = dirtyBottom;
+    dirtyTop = source.height;
+    dirtyBottom = 0;
+    if (!fit || top >= bottom) return;
+    var scale = fit.h / enlarged.height;
+    var ey0 = Math.max(0, top - 1) * fit.fy, ey1 = Math.min(source.height, bottom + 1) * fit.fy;
+    var dy0 = Math.floor(fit.y + ey0 * scale), dy1 = Math.min(fit.y + fit.h, Math.ceil(fit.y + ey1 * scale));
+    var sy0 = (dy0 - fit.y) / scale, sy1 = Math.min(enlarged.height, (dy1 - fit.y) / scale);
+    if (sy1 <= sy0) return;
+    viewCtx.imageSmoothingEnabled = true;
+    viewCtx.drawImage(enlarged, 0, sy0, enlarged.width, sy1 - sy0, fit.x, dy0, fit.w, dy1 - dy0);
   }
   window.addEventListener("resize", layout);
   document.addEventListener("fullscreenchange", layout);
@@ -57,7 +71,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
     if (resized || !fit) { layout(); return; }
     enlargedCtx.imageSmoothingEnabled = false;
     enlargedCtx.drawImage(source, 0, y0, width, rows, 0, y0 * fit.fy, width * fit.fx, rows * fit.fy);
-    askPresent();
+    askPresent(y0, y0 + rows);
   };
 
   // ---- waiting: the program gives the page back to the browser

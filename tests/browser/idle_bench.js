@@ -1,0 +1,53 @@
+// Benchmark, run by hand: how busy the page's main thread is while the game
+// waits for a key, on the animating picture menu and at the text menu
+// (Chrome DevTools Protocol Performance.getMetrics, TaskDuration over 20 s),
+// next to the desktop host's figures when bench/desktop_host is built.
+//   scripts/web --build && node tests/browser/idle_bench.js
+"use strict";
+const fs = require("fs");
+const path = require("path");
+const { execFileSync } = require("child_process");
+const lib = require("./lib");
+
+const seconds = Number(process.env.MIRABOO_BENCH_SECONDS || 20);
+
+async function busy(page, cdp) {
+  const task = async () =>
+    (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+  const t0 = await task(), w0 = Date.now();
+  await page.waitForTimeout(seconds * 1000);
+  const t1 = await task(), w1 = Date.now();
+  return (100 * (t1 - t0) * 1000) / (w1 - w0);
+}
+
+lib.main("browser idle", async () => {
+  const server = await lib.serve();
+  const browser = await lib.launch();
+  try {
+    const page = await browser.newPage();
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send("Performance.enable");
+    await page.goto(server.url);
+    await page.keyboard.press("x");
+    await page.waitForTimeout(1500);
+    await page.keyboard.press("Space");
+    await page.waitForTimeout(1500);
+    const pictureMenu = await busy(page, cdp);
+    await page.keyboard.press("Alt+KeyM");
+    await page.waitForTimeout(2000);
+    const textMenu = await busy(page, cdp);
+    console.log(`browser page, main thread busy over ${seconds} s: picture menu ${pictureMenu.toFixed(2)} %, ` +
+                `text menu ${textMenu.toFixed(2)} % (targets: under 1 % and under 0.5 %)`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  const desktop = path.join(lib.root, "build/bench/desktop_host");
+  if (fs.existsSync(desktop)) {
+    console.log("desktop host:");
+    try { process.stdout.write(execFileSync(desktop, { timeout: 300000 })); }
+    catch (err) { console.log(`  bench/desktop_host did not run: ${err.message}`); }
+  } else {
+    console.log("desktop host: build bench/desktop_host (scripts/test) for its figures");
+  }
+});

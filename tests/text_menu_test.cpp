@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/headless/key_script.h"
+#include "hosts/common/key_script.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"
 #include "shell/settings.h"

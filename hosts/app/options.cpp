@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "hosts/common/adapter_names.h"
+
 namespace app {
 
 namespace {
@@ -21,7 +23,12 @@ const char usage[] =
     "  --keys=SCRIPT    keys to type, tokens separated by spaces:\n"
     "                     a single character (typed as on a US keyboard: capitals and\n"
     "                     shifted symbols with Shift), space enter esc backspace tab,\n"
-    "                     up down left right, f1..f10, alt-a..alt-z, kp0..kp9 (keypad);\n"
+    "                     up down left right, f1..f10, alt-a..alt-z, kp0..kp9 (keypad),\n"
+    "                     key:SS[+shift][+ctrl][+alt][+grey][=CC] (any key by its hex\n"
+    "                     scan code SS, =CC the character a keyboard layout gave it),\n"
+    "                     held:none or held:lshift+rshift+ctrl+alt (modifiers held),\n"
+    "                     stick:X,Y (axis counts 0..255, 128 centre), button1-down,\n"
+    "                     button1-up, button2-down, button2-up, close (the window);\n"
     "                     +MS: the next key MS ms after the previous one;\n"
     "                     @MS: the next key at MS ms after the start.\n"
     "                   Without a timing token a key follows the previous one after\n"
@@ -40,7 +47,12 @@ const char usage[] =
     "                   status 3.\n"
     "  --clock=SECONDS  the calendar time at start, in seconds since 1970\n"
     "                   (default: the real time)\n"
-    "  --sound-log=FILE write one line per speaker change: \"MS HZ\" (HZ 0 = off)\n"
+    "  --sound-log=FILE write one line per speaker change: \"MS HZ\" (HZ 0 = off),\n"
+    "                   MS in machine time on every host\n"
+    "  --record=FILE    desktop: write the session to FILE as a replay file (the\n"
+    "                   machine's options and every input at its machine time)\n"
+    "  --replay=FILE    run the session of a replay file again: its machine, clock\n"
+    "                   and inputs, ending where it ended (with --headless: exactly)\n"
     "  --joystick       fit a game port with a centred stick (the desktop uses a\n"
     "                   game controller for it when one is found)\n"
     "  --mute           desktop: no sound output\n"
@@ -55,8 +67,9 @@ const char usage[] =
     "  --version        show the version and exit\n"
     "\n"
     "Exit status: 0 after the exit prompt's Y, 1 when graphics cannot start,\n"
-    "2 for a bad command line or a sound log that cannot be created or written,\n"
-    "3 when a shot cannot be written, 124 at the end of a timed run.\n";
+    "2 for a bad command line, a sound log or replay file that cannot be created\n"
+    "or written, or a replay file that cannot be read; 3 when a shot cannot be\n"
+    "written, 124 at the end of a timed run.\n";
 
 // A whole decimal number of at most 15 digits, or nullopt.
 std::optional<uint64_t> number(std::string_view s) {
@@ -67,21 +80,6 @@ std::optional<uint64_t> number(std::string_view s) {
         n = n * 10 + static_cast<uint64_t>(c - '0');
     }
     return n;
-}
-
-std::optional<pc::Adapter> adapter_named(std::string_view s) {
-    struct Named {
-        const char* name;
-        pc::Adapter adapter;
-    };
-    static const Named names[] = {
-        {"ega", pc::Adapter::ega},           {"cga", pc::Adapter::cga},
-        {"mcga", pc::Adapter::mcga},         {"tandy", pc::Adapter::tandy},
-        {"hercules", pc::Adapter::hercules}, {"none", pc::Adapter::none},
-    };
-    for (const Named& n : names)
-        if (s == n.name) return n.adapter;
-    return std::nullopt;
 }
 
 }  // namespace
@@ -130,12 +128,12 @@ ParseResult parse_options(int argc, const char* const* argv) {
 
         const bool known = name == "--machine" || name == "--keys" || name == "--until" ||
                            name == "--shot" || name == "--clock" || name == "--sound-log" ||
-                           name == "--scale";
+                           name == "--scale" || name == "--record" || name == "--replay";
         if (!known) return fail("unknown option '" + std::string(arg) + "'");
         if (!has_value) return fail("option " + shown + " needs a value: " + shown + "=...");
 
         if (name == "--machine") {
-            std::optional<pc::Adapter> a = adapter_named(value);
+            std::optional<pc::Adapter> a = hosts::adapter_named(value);
             if (!a)
                 return fail("bad --machine value '" + std::string(value) +
                             "' (expected ega, cga, mcga, tandy, hercules or none)");
@@ -166,6 +164,9 @@ ParseResult parse_options(int argc, const char* const* argv) {
         } else if (name == "--sound-log") {
             if (value.empty()) return fail("option --sound-log needs a file name");
             o.sound_log = std::string(value);
+        } else if (name == "--record" || name == "--replay") {
+            if (value.empty()) return fail("option " + shown + " needs a file name");
+            (name == "--record" ? o.record : o.replay) = std::string(value);
         } else if (name == "--scale") {
             std::optional<uint64_t> n = number(value);
             if (!n || *n < 1 || *n > 16)
@@ -173,6 +174,16 @@ ParseResult parse_options(int argc, const char* const* argv) {
                             "' (expected a whole number from 1 to 16)");
             o.scale = static_cast<int>(*n);
         }
+    }
+    if (!o.replay.empty()) {
+        // The replay file sets the machine and its inputs.
+        for (const char* given : {"--machine", "--clock", "--joystick", "--keys", "--record"})
+            for (int i = 1; i < argc; ++i) {
+                std::string_view arg = argv[i];
+                if (arg == given || arg.starts_with(std::string(given) + "="))
+                    return fail(std::string("option ") + given +
+                                " cannot go with --replay, whose file sets it");
+            }
     }
     return r;
 }

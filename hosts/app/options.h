@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/headless/key_script.h"
+#include "hosts/common/key_script.h"
 #include "pc/gfx/graphics.h"
 
 namespace app {
@@ -26,6 +26,8 @@ struct Options {
     std::vector<Shot> shots;
     std::optional<int64_t> clock_s;  // none: the real time at start
     std::string sound_log;           // empty: none
+    std::string record;              // replay file to write; empty: none
+    std::string replay;              // replay file to run; empty: none
     bool joystick = false;
     bool mute = false;
     bool fullscreen = false;

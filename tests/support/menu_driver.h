@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "hosts/headless/key_script.h"
+#include "hosts/common/key_script.h"
 #include "pc/screen.h"
 #include "test_pc.h"
 

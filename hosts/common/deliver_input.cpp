@@ -1,0 +1,36 @@
+#include "hosts/common/deliver_input.h"
+
+#include "hosts/common/key_stroke.h"
+
+namespace hosts {
+
+void deliver_input(pc::Machine& machine, const ScriptedKey& input) {
+    namespace f = pc::shift_flag;
+    pc::GamePort& port = machine.game_port;
+    switch (input.kind) {
+        case InputKind::key:
+            press_key(machine.keyboard, {input.scan, input.mods, input.grey, input.character});
+            return;
+        case InputKind::held: {
+            constexpr uint16_t mask = f::right_shift | f::left_shift | f::ctrl | f::alt;
+            machine.keyboard.flags =
+                static_cast<uint16_t>((machine.keyboard.flags & ~mask) | (input.held & mask));
+            return;
+        }
+        case InputKind::stick:
+            port.present = true;
+            port.x = input.x;
+            port.y = input.y;
+            return;
+        case InputKind::button_down:
+        case InputKind::button_up:
+            port.present = true;
+            (input.button == 2 ? port.button2 : port.button1) =
+                input.kind == InputKind::button_down;
+            return;
+        case InputKind::close:
+            machine.quit();
+    }
+}
+
+}  // namespace hosts

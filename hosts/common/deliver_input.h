@@ -1,0 +1,17 @@
+// An input reaching the machine: a key on the keyboard, the held modifiers in
+// the flag word, the stick and its buttons on the game port, or the window
+// closing. Every host delivers its inputs through this one function, at the
+// machine time the input is scheduled for, so a run replays exactly.
+#pragma once
+
+#include "hosts/common/key_script.h"
+#include "pc/machine.h"
+
+namespace hosts {
+
+// Delivers input now. A stick or button input fits the game port if there is
+// none (a controller plugged in). close leaves the program (Machine::quit,
+// which throws).
+void deliver_input(pc::Machine& machine, const ScriptedKey& input);
+
+}  // namespace hosts

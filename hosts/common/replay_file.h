@@ -1,0 +1,59 @@
+// Replay files: a recorded session, to be run again exactly (a bug report).
+//
+//   miraboo-replay 1 program 2.2
+//   --machine=ega --clock=1700000000 [--joystick]
+//   @MS TOKEN                one line for every input, in the order delivered,
+//   ...                      MS its machine time, TOKEN as in key scripts
+//   @MS end                  the session's end
+//
+// The second line holds the options that shape the machine, as the command
+// line gives them; the input lines together are a key script. Lines starting
+// with '#' are comments.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "hosts/common/key_script.h"
+#include "pc/gfx/graphics.h"
+
+namespace hosts {
+
+struct Replay {
+    pc::Adapter adapter = pc::Adapter::ega;
+    int64_t clock_s = 0;
+    bool joystick = false;
+    std::vector<ScriptedKey> inputs;
+    uint64_t end_ms = 0;
+};
+
+// Reads a replay file. False and *error ("FILE:LINE: what is wrong") when it
+// cannot be read, is damaged, cut short (no end line) or of another version.
+bool read_replay(const std::string& path, Replay* replay, std::string* error);
+
+// Writes a replay file as the session goes; each line reaches the file at once,
+// so what a crash leaves is the session up to it (without its end line).
+class ReplayWriter {
+   public:
+    ReplayWriter() = default;
+    ~ReplayWriter();
+    ReplayWriter(const ReplayWriter&) = delete;
+    ReplayWriter& operator=(const ReplayWriter&) = delete;
+
+    // Creates the file and writes the first two lines. False and *error when
+    // it cannot be written.
+    bool open(const std::string& path, pc::Adapter adapter, int64_t clock_s, bool joystick,
+              std::string* error);
+    bool is_open() const { return file_ != nullptr; }
+    void input(const ScriptedKey& input);
+    // Writes the end line and closes; false when something could not be written.
+    bool end(uint64_t at_ms);
+
+   private:
+    std::FILE* file_ = nullptr;
+    bool ok_ = true;
+};
+
+}  // namespace hosts

@@ -323,8 +323,8 @@ std::string input_token(const ScriptedKey& input) {
             names.push_back(std::string(1, k.plain));
             names.push_back(std::string(1, k.shifted));
         }
-        for (const char* n : {"space", "enter", "esc", "backspace", "tab", "up", "down", "left",
-                              "right"})
+        for (const char* n :
+             {"space", "enter", "esc", "backspace", "tab", "up", "down", "left", "right"})
             names.push_back(n);
         for (int n = 1; n <= 10; ++n) names.push_back("f" + std::to_string(n));
         for (int n = 0; n <= 9; ++n) names.push_back("kp" + std::to_string(n));
@@ -336,8 +336,9 @@ std::string input_token(const ScriptedKey& input) {
         }
     }
     std::snprintf(buf, sizeof buf, "key:%02x%s%s%s%s", input.scan,
-                  input.mods & pc::mod_shift ? "+shift" : "", input.mods & pc::mod_ctrl ? "+ctrl" : "",
-                  input.mods & pc::mod_alt ? "+alt" : "", input.grey ? "+grey" : "");
+                  input.mods & pc::mod_shift ? "+shift" : "",
+                  input.mods & pc::mod_ctrl ? "+ctrl" : "", input.mods & pc::mod_alt ? "+alt" : "",
+                  input.grey ? "+grey" : "");
     std::string out = buf;
     if (input.character >= 0) {
         std::snprintf(buf, sizeof buf, "=%02x", input.character & 0xFF);

@@ -91,9 +91,11 @@ bool read_replay(const std::string& path, Replay* replay, std::string* error) {
         std::vector<ScriptedKey> one;
         std::string what;
         const size_t space = line.find(' ');
-        if (line[0] == '@' && space != std::string::npos && line.substr(space + 1) == "end" &&
+        const std::string last = space == std::string::npos ? "" : line.substr(space + 1);
+        if (line[0] == '@' && (last == "end" || last == "exit") &&
             digits_only(std::string_view(line).substr(1, space - 1))) {
             r.end_ms = std::stoull(line.substr(1, space - 1));
+            r.cut = last == "end";
             ended = true;
         } else if (line[0] != '@' || !parse_key_script(line, &one, &what) || one.size() != 1) {
             return fail(what.empty() ? "expected '@MS TOKEN', found '" + line + "'" : what);
@@ -115,22 +117,20 @@ ReplayWriter::~ReplayWriter() {
     if (file_) std::fclose(file_);
 }
 
-bool ReplayWriter::open(const std::string& path, pc::Adapter adapter, int64_t clock_s,
-                        bool joystick, std::string* error) {
+bool ReplayWriter::open(const std::string& path, std::string* error) {
     file_ = std::fopen(path.c_str(), "w");
     if (!file_) {
         *error = "cannot write the replay file " + path + ": " + std::strerror(errno);
         return false;
     }
+    return true;
+}
+
+void ReplayWriter::begin(pc::Adapter adapter, int64_t clock_s, bool joystick) {
+    if (!file_) return;
     std::fprintf(file_, "%s\n--machine=%s --clock=%" PRId64 "%s\n", first_line,
                  adapter_name(adapter), clock_s, joystick ? " --joystick" : "");
-    ok_ = std::fflush(file_) == 0;
-    if (!ok_) {
-        *error = "cannot write the replay file " + path + ": " + std::strerror(errno);
-        std::fclose(file_);
-        file_ = nullptr;
-    }
-    return ok_;
+    ok_ = std::fflush(file_) == 0 && ok_;
 }
 
 void ReplayWriter::input(const ScriptedKey& input) {
@@ -139,9 +139,9 @@ void ReplayWriter::input(const ScriptedKey& input) {
     ok_ = std::fflush(file_) == 0 && ok_;
 }
 
-bool ReplayWriter::end(uint64_t at_ms) {
+bool ReplayWriter::end(uint64_t at_ms, bool cut) {
     if (!file_) return true;
-    std::fprintf(file_, "@%" PRIu64 " end\n", at_ms);
+    std::fprintf(file_, "@%" PRIu64 " %s\n", at_ms, cut ? "end" : "exit");
     ok_ = std::fflush(file_) == 0 && !std::ferror(file_) && ok_;
     ok_ = std::fclose(file_) == 0 && ok_;
     file_ = nullptr;

@@ -4,7 +4,8 @@
 //   --machine=ega --clock=1700000000 [--joystick]
 //   @MS TOKEN                one line for every input, in the order delivered,
 //   ...                      MS its machine time, TOKEN as in key scripts
-//   @MS end                  the session's end
+//   @MS end | @MS exit       the session's end: cut off at MS (by a time
+//                            limit), or the program left at MS by itself
 //
 // The second line holds the options that shape the machine, as the command
 // line gives them; the input lines together are a key script. Lines starting
@@ -27,6 +28,7 @@ struct Replay {
     bool joystick = false;
     std::vector<ScriptedKey> inputs;
     uint64_t end_ms = 0;
+    bool cut = false;  // end: cut off at end_ms; exit: the program left then
 };
 
 // Reads a replay file. False and *error ("FILE:LINE: what is wrong") when it
@@ -42,14 +44,13 @@ class ReplayWriter {
     ReplayWriter(const ReplayWriter&) = delete;
     ReplayWriter& operator=(const ReplayWriter&) = delete;
 
-    // Creates the file and writes the first two lines. False and *error when
-    // it cannot be written.
-    bool open(const std::string& path, pc::Adapter adapter, int64_t clock_s, bool joystick,
-              std::string* error);
-    bool is_open() const { return file_ != nullptr; }
+    // Creates the file. False and *error when it cannot be written.
+    bool open(const std::string& path, std::string* error);
+    // The first two lines: the format and the machine's options.
+    void begin(pc::Adapter adapter, int64_t clock_s, bool joystick);
     void input(const ScriptedKey& input);
     // Writes the end line and closes; false when something could not be written.
-    bool end(uint64_t at_ms);
+    bool end(uint64_t at_ms, bool cut);
 
    private:
     std::FILE* file_ = nullptr;

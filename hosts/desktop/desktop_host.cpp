@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "hosts/common/deliver_input.h"
 #include "hosts/desktop/sdl_host.h"
 #include "hosts/desktop/video_drivers.h"
 
@@ -55,34 +56,42 @@ SdlHost::~SdlHost() = default;
 
 void SdlHost::bind(pc::Machine& machine) {
     machine_ = &machine;
+    clock_.bind(machine);
+    port_sent_ = machine.game_port.present;
     if (joysticks_.any()) {
-        machine.game_port.present = true;
-        joysticks_.report(machine.game_port);
+        machine.game_port.present = true;  // fitted from the start
+        port_sent_ = true;
     }
+    // What is held and where the stick stands at start reach the machine in
+    // its first wait, as any later change would.
     sync_held_modifiers(static_cast<Uint16>(SDL_GetModState()));
+    sync_stick();
     redraw_ = true;
 }
 
 void SdlHost::at(uint64_t at_ms, std::function<void(pc::Machine&)> action) {
-    actions_.emplace(at_ms, std::move(action));
+    clock_.at(at_ms, std::move(action));
 }
 
-void SdlHost::run_due_actions() {
+void SdlHost::deliver(ScriptedKey input) {
     if (!machine_) return;
-    const uint64_t now = now_ms();
-    while (!actions_.empty() && actions_.begin()->first <= now) {
-        auto it = actions_.begin();
-        auto action = std::move(it->second);
-        actions_.erase(it);
-        action(*machine_);
+    if (!in_wait_) {
+        pending_.push_back(input);
+        return;
     }
+    input.at_ms = std::clamp(real_ms(), wait_start_ + 1, wait_end_);
+    if (idle_wait_) wait_end_ = input.at_ms;  // an input ends an idle
+    clock_.at(input.at_ms, [this, input](pc::Machine& m) {
+        if (input_listener_) input_listener_(input);
+        deliver_input(m, input);
+    });
 }
 
 void SdlHost::present_if_due() {
     static const pc::Screen blank;  // before a machine is bound: black
     const uint64_t version = machine_ ? machine_->screen.version() : 0;
     if (version == shown_version_ && !redraw_) return;
-    const uint64_t now = now_ms();
+    const uint64_t now = real_ms();
     if (presented_ && now < last_present_ms_ + frame_ms) return;
     video_->present(machine_ ? machine_->screen : blank);
     shown_version_ = version;
@@ -91,26 +100,11 @@ void SdlHost::present_if_due() {
     last_present_ms_ = now;
 }
 
-uint64_t SdlHost::next_duty_ms() {
-    const uint64_t now = now_ms();
-    uint64_t wait = UINT64_MAX;
-    if (machine_ && !actions_.empty()) {
-        uint64_t next = actions_.begin()->first;
-        wait = next > now ? next - now : 0;
-    }
+uint64_t SdlHost::next_frame_ms() {
     bool stale = redraw_ || (machine_ && machine_->screen.version() != shown_version_);
-    if (stale) {
-        uint64_t next = last_present_ms_ + frame_ms;
-        wait = std::min(wait, next > now ? next - now : 0);
-    }
-    return wait;
-}
-
-void SdlHost::serve() {
-    run_due_actions();
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event);
-    present_if_due();
+    if (!stale) return UINT64_MAX;
+    const uint64_t now = real_ms(), next = last_present_ms_ + frame_ms;
+    return next > now ? next - now : 0;
 }
 
 void SdlHost::wait_event(int timeout_ms) {
@@ -118,54 +112,54 @@ void SdlHost::wait_event(int timeout_ms) {
     if (SDL_WaitEventTimeout(&event, timeout_ms)) handle(event);
 }
 
-void SdlHost::sleep_until_ms(uint64_t deadline_ms) {
-    acted_since_idle_ = true;
-    for (;;) {
-        serve();
-        const uint64_t now = now_ms();
-        if (now >= deadline_ms) return;
-        uint64_t wait = std::min<uint64_t>({deadline_ms - now, next_duty_ms(), 1000});
-        wait_event(static_cast<int>(wait));
+void SdlHost::wait(uint64_t deadline_ms, bool idle) {
+    const uint64_t start = clock_.now_ms();
+    if (deadline_ms > start) {
+        in_wait_ = true;
+        idle_wait_ = idle;
+        wait_start_ = start;
+        wait_end_ = deadline_ms;
+        std::vector<ScriptedKey> pending;
+        pending.swap(pending_);
+        for (const ScriptedKey& input : pending) deliver(input);
+        for (;;) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) handle(event);
+            present_if_due();
+            const uint64_t now = real_ms();
+            if (now >= wait_end_) break;
+            const uint64_t wait = std::min({wait_end_ - now, next_frame_ms(), uint64_t{1000}});
+            wait_event(static_cast<int>(std::max<uint64_t>(wait, 1)));
+        }
+        in_wait_ = false;
+        deadline_ms = wait_end_;
     }
+    if (idle)
+        clock_.advance_to(deadline_ms);
+    else
+        clock_.sleep_until(deadline_ms);
 }
 
-uint64_t SdlHost::idle_wait_ms() {
-    // After the program did something (drew, sounded, slept) it may be running
-    // an animation between polls: give it back about a millisecond. Polling and
-    // nothing else, it can only be waiting for input (which ends the wait at
-    // once) or for the timer: then sleep until the next timer tick.
-    const uint64_t version = machine_ ? machine_->screen.version() : 0;
-    const bool busy = acted_since_idle_ || version != idle_version_;
-    acted_since_idle_ = false;
-    idle_version_ = version;
-    if (busy) return 1;
-    const uint64_t now = now_ms();
-    const uint64_t next_tick = static_cast<uint64_t>(pc::ticks_at_ms(now)) + 1;
-    const uint64_t tick_ms = (next_tick * 65536000ULL + 1193181ULL) / 1193182ULL;
-    uint64_t wait = tick_ms > now ? tick_ms - now : 1;
-    return std::clamp<uint64_t>(std::min(wait, next_duty_ms()), 1, 60);
+void SdlHost::sleep_until_ms(uint64_t deadline_ms) {
+    wait(deadline_ms, false);
 }
 
 void SdlHost::idle() {
-    const uint64_t keys_before = keys_delivered_;
-    serve();
-    if (keys_delivered_ != keys_before) return;
-    wait_event(static_cast<int>(idle_wait_ms()));
+    wait(clock_.idle_deadline_ms(), true);
 }
 
 void SdlHost::speaker_changed(uint32_t hz) {
-    acted_since_idle_ = true;
-    const uint64_t now = now_ms();
-    if (sound_listener_) sound_listener_(now, hz);
-    if (audio_) audio_->speaker_changed(now, hz);
+    if (sound_listener_) sound_listener_(clock_.now_ms(), hz);
+    // The sound device plays the change as it happens, in real time.
+    if (audio_) audio_->speaker_changed(real_ms(), hz);
 }
 
 int SdlHost::text_mode_key() {
     // A key typed in the window, a scripted one, or one from the terminal the
     // program was started from (a line of it, as the terminal sends it).
+    // Machine time passes meanwhile; a key from the window ends the wait.
     const bool terminal = isatty(STDIN_FILENO);
     for (;;) {
-        serve();
         if (machine_ && machine_->keyboard.available()) return machine_->keyboard.take() & 0xFF;
         if (terminal) {
             pollfd in{STDIN_FILENO, POLLIN, 0};
@@ -174,7 +168,8 @@ int SdlHost::text_mode_key() {
                 return c == EOF ? -1 : c;
             }
         }
-        wait_event(static_cast<int>(std::min<uint64_t>(next_duty_ms(), text_key_poll_ms)));
+        uint64_t until = clock_.now_ms() + text_key_poll_ms;
+        wait(std::min(until, std::max(clock_.next_event_ms(), clock_.now_ms() + 1)), true);
     }
 }
 

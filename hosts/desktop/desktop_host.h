@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "hosts/common/key_script.h"
 #include "pc/host.h"
 #include "pc/machine.h"
 
@@ -31,10 +32,15 @@ class DesktopHost : public pc::Host {
 
     // The machine the window shows and the keyboard and stick reach.
     virtual void bind(pc::Machine& machine) = 0;
-    // Runs action when the real clock reaches at_ms (scripted keys).
+    // Runs action when machine time reaches at_ms (scripted keys, shots). The
+    // host keeps machine time on the machine's clock (hosts::MachineClock),
+    // paced so that it never runs ahead of real time.
     virtual void at(uint64_t at_ms, std::function<void(pc::Machine&)> action) = 0;
-    // Called with (ms, hz) for every speaker change.
+    // Called with (machine ms, hz) for every speaker change.
     virtual void on_sound(std::function<void(uint64_t, uint32_t)> listener) = 0;
+    // Called with every input from the window, keyboard or controllers as it
+    // reaches the machine, its at_ms the machine time it came at.
+    virtual void on_input(std::function<void(const ScriptedKey&)> listener) = 0;
 };
 
 }  // namespace hosts

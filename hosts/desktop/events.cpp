@@ -45,7 +45,37 @@ char32_t take_key_text() {
 }  // namespace
 
 void SdlHost::sync_held_modifiers(Uint16 mod) {
-    if (machine_) sync_shift_flags(machine_->keyboard, held_modifiers(mod));
+    const uint16_t held = held_flags(held_modifiers(mod));
+    if (held == held_sent_) return;
+    held_sent_ = held;
+    ScriptedKey input;
+    input.kind = InputKind::held;
+    input.held = held;
+    deliver(input);
+}
+
+void SdlHost::sync_stick() {
+    pc::GamePort now;
+    joysticks_.report(now);
+    const bool fitted = port_sent_ || joysticks_.any();
+    if (fitted != port_sent_ || now.x != stick_sent_.x || now.y != stick_sent_.y) {
+        ScriptedKey input;
+        input.kind = InputKind::stick;
+        input.x = now.x;
+        input.y = now.y;
+        stick_sent_ = input;
+        port_sent_ = fitted;
+        deliver(input);
+    }
+    const bool buttons[2] = {now.button1, now.button2};
+    for (int b = 0; b < 2; ++b) {
+        if (buttons[b] == button_sent_[b]) continue;
+        button_sent_[b] = buttons[b];
+        ScriptedKey input;
+        input.kind = buttons[b] ? InputKind::button_down : InputKind::button_up;
+        input.button = static_cast<uint8_t>(b + 1);
+        deliver(input);
+    }
 }
 
 void SdlHost::handle_key(const SDL_KeyboardEvent& key) {
@@ -58,7 +88,7 @@ void SdlHost::handle_key(const SDL_KeyboardEvent& key) {
     awaiting_text_.reset();
     if (!machine_) return;
     const Modifiers held = held_modifiers(key.keysym.mod);
-    sync_shift_flags(machine_->keyboard, held);
+    sync_held_modifiers(key.keysym.mod);
     std::optional<PcKey> pc = pc_key(key.keysym.scancode);
     if (!pc || !strikes(*pc, key.repeat != 0)) return;
     LayoutKey layout{pc->scan, pc->grey, key_mods(held), key_label(key.keysym.sym)};
@@ -84,16 +114,19 @@ void SdlHost::handle_text(const SDL_TextInputEvent& text) {
 
 void SdlHost::strike(const LayoutKey& key) {
     if (std::optional<KeyStroke> stroke = layout_stroke(key))
-        press_key(machine_->keyboard, *stroke);
-    ++keys_delivered_;
+        deliver(ScriptedKey{0, stroke->scan, stroke->mods, stroke->grey, stroke->character});
 }
 
 void SdlHost::handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            // The program leaves as its own exit would; this throws.
-            if (machine_) machine_->quit();
-            throw pc::ProgramExit{0};
+        case SDL_QUIT: {
+            // The program leaves as its own exit would, when the input comes.
+            if (!machine_) throw pc::ProgramExit{0};
+            ScriptedKey input;
+            input.kind = InputKind::close;
+            deliver(input);
+            return;
+        }
         case SDL_KEYDOWN:
             handle_key(event.key);
             return;
@@ -107,10 +140,7 @@ void SdlHost::handle(const SDL_Event& event) {
             redraw_ = true;
             return;
         default:
-            if (joysticks_.handle(event) && machine_) {
-                if (joysticks_.any()) machine_->game_port.present = true;
-                joysticks_.report(machine_->game_port);
-            }
+            if (joysticks_.handle(event)) sync_stick();
             return;
     }
 }

@@ -26,15 +26,20 @@ unsigned key_mods(const Modifiers& held) {
     return mods;
 }
 
-void sync_shift_flags(pc::Keyboard& keyboard, const Modifiers& held) {
+uint16_t held_flags(const Modifiers& held) {
     namespace f = pc::shift_flag;
     uint16_t bits = 0;
     if (held.right_shift) bits |= f::right_shift;
     if (held.left_shift) bits |= f::left_shift;
     if (held.ctrl) bits |= f::ctrl;
     if (held.alt) bits |= f::alt;
+    return bits;
+}
+
+void sync_shift_flags(pc::Keyboard& keyboard, const Modifiers& held) {
+    namespace f = pc::shift_flag;
     constexpr uint16_t mask = f::right_shift | f::left_shift | f::ctrl | f::alt;
-    keyboard.flags = static_cast<uint16_t>((keyboard.flags & ~mask) | bits);
+    keyboard.flags = static_cast<uint16_t>((keyboard.flags & ~mask) | held_flags(held));
 }
 
 bool strikes(PcKey key, bool repeat) {

@@ -14,6 +14,9 @@ struct Modifiers {
 // The held modifiers as Keyboard::press takes them.
 unsigned key_mods(const Modifiers& held);
 
+// The shift, Ctrl and Alt bits of the flag word for what is held.
+uint16_t held_flags(const Modifiers& held);
+
 // Sets the shift, Ctrl and Alt bits of the flag word to what is held.
 void sync_shift_flags(pc::Keyboard& keyboard, const Modifiers& held);
 

@@ -1,13 +1,23 @@
-// The desktop host on SDL2: the real clock, waits that sleep while they serve
-// the window, the keyboard and the controllers, and the speaker on the sound device.
+// The desktop host on SDL2: the machine clock paced against the real clock,
+// waits that sleep while they serve the window, the keyboard and the
+// controllers, and the speaker on the sound device.
+//
+// Machine time passes only in waits and never runs ahead of real time: a wait
+// ends when real time has caught up with the machine time it ends at (at once
+// when the machine lags). An input that arrives during a wait from s to e
+// comes at the machine time clamp(real time, s + 1, e); one that arrives
+// between waits, in the next wait. An idle ends at its first input. Inputs
+// reach the machine through the clock at those times, so a headless host given
+// the same inputs at the same times runs the same.
 #pragma once
 
 #include <SDL.h>
 
-#include <map>
 #include <optional>
+#include <vector>
 
 #include "hosts/common/layout_key.h"
+#include "hosts/common/machine_clock.h"
 #include "hosts/desktop/audio.h"
 #include "hosts/desktop/desktop_host.h"
 #include "hosts/desktop/joystick.h"
@@ -26,7 +36,11 @@ class SdlHost final : public DesktopHost {
         sound_listener_ = std::move(listener);
     }
 
-    uint64_t now_ms() override { return SDL_GetTicks64() - start_ticks_; }
+    void on_input(std::function<void(const ScriptedKey&)> listener) override {
+        input_listener_ = std::move(listener);
+    }
+
+    uint64_t now_ms() override { return clock_.now_ms(); }
     void sleep_until_ms(uint64_t deadline_ms) override;
     void idle() override;
     void speaker_changed(uint32_t hz) override;
@@ -38,8 +52,11 @@ class SdlHost final : public DesktopHost {
         ~SdlSession() { SDL_Quit(); }
     };
 
-    // Runs the due actions, takes the pending events, shows the screen if due.
-    void serve();
+    // Milliseconds of real time since the host started.
+    uint64_t real_ms() const { return SDL_GetTicks64() - start_ticks_; }
+    // Serves the window until real time reaches the wait's end (which an
+    // input may bring forward in an idle), then advances the clock to it.
+    void wait(uint64_t deadline_ms, bool idle);
     // Waits for an event up to timeout_ms and takes it.
     void wait_event(int timeout_ms);
     void handle(const SDL_Event& event);
@@ -47,16 +64,18 @@ class SdlHost final : public DesktopHost {
     void handle_key(const SDL_KeyboardEvent& key);
     // Text that came on its own, for the key that went down without any.
     void handle_text(const SDL_TextInputEvent& text);
-    // Presses the key on the machine's keyboard, as the layout has it.
+    // Passes the key on to the machine, as the layout has it.
     void strike(const LayoutKey& key);
-    // Puts the held Shift, Ctrl and Alt into the flag word.
+    // Passes the held Shift, Ctrl and Alt on when they changed.
     void sync_held_modifiers(Uint16 mod);
-    void run_due_actions();
+    // Passes the controllers' stick and buttons on where they changed.
+    void sync_stick();
+    // An input for the machine: stamped with its machine time and scheduled
+    // on the clock when a wait runs, else kept for the next wait.
+    void deliver(ScriptedKey input);
     void present_if_due();
-    // Milliseconds until the next thing the host must do by itself (action, picture).
-    uint64_t next_duty_ms();
-    // How long idle() may wait for an event.
-    uint64_t idle_wait_ms();
+    // Milliseconds of real time until the picture is due; UINT64_MAX when it is shown.
+    uint64_t next_frame_ms();
 
     SdlSession session_;
     std::unique_ptr<Video> video_;
@@ -64,17 +83,26 @@ class SdlHost final : public DesktopHost {
     Joysticks joysticks_;
     uint64_t start_ticks_;
     pc::Machine* machine_ = nullptr;
-    std::multimap<uint64_t, std::function<void(pc::Machine&)>> actions_;
+    MachineClock clock_;
     std::function<void(uint64_t, uint32_t)> sound_listener_;
+    std::function<void(const ScriptedKey&)> input_listener_;
+
+    // The wait that runs: inputs come at machine times in (start, end].
+    bool in_wait_ = false;
+    bool idle_wait_ = false;
+    uint64_t wait_start_ = 0, wait_end_ = 0;
+    std::vector<ScriptedKey> pending_;  // inputs that came between waits
+
+    uint16_t held_sent_ = 0;  // the held modifiers as last passed on
+    ScriptedKey stick_sent_;  // the stick as last passed on (x, y)
+    bool button_sent_[2] = {false, false};
+    bool port_sent_ = false;  // the game port as last passed on
 
     uint64_t shown_version_ = UINT64_MAX;  // the screen version last presented
     bool redraw_ = true;                   // the window needs drawing whatever the version
-    uint64_t last_present_ms_ = 0;
+    uint64_t last_present_ms_ = 0;         // real time
     bool presented_ = false;
-    bool acted_since_idle_ = true;            // slept or sounded since the last idle()
-    uint64_t idle_version_ = 0;               // the screen version at the last idle()
     std::optional<LayoutKey> awaiting_text_;  // a key down whose character has not come
-    uint64_t keys_delivered_ = 0;  // key presses passed on, to tell whether idle() saw one
 };
 
 }  // namespace hosts

@@ -297,4 +297,71 @@ TEST_F(E2e, ASoundLogThatOpensButCannotBeWrittenEndsWithStatus2) {
     }
 }
 
+TEST_F(E2e, ARecordedSessionReplaysExactly) {
+    // Keys, a stick that comes and moves, and a game started, so the settings
+    // file is written; then the same again from the replay file.
+    RunResult rec = run(
+        "--headless --record=session.txt --until=9000 --shot=8500:a.png --sound-log=a.log "
+        "--keys='@1500 space +600 right +300 stick:20,128 +200 stick:128,128 +400 enter "
+        "+900 button1-down +100 button1-up +300 key:4d+grey'");
+    ASSERT_EQ(rec.status, 124) << rec.err;
+    const std::string session = slurp(dir_ / "session.txt");
+    EXPECT_EQ(session.rfind("miraboo-replay 1 program 2.2\n--machine=ega --clock=", 0), 0u)
+        << session;
+    EXPECT_NE(session.find("\n@2100 right\n@2400 stick:20,128\n"), std::string::npos) << session;
+    EXPECT_NE(session.find("\n@9000 end\n"), std::string::npos) << session;
+    ASSERT_TRUE(fs::exists(dir_ / "miraboo.dat"));
+    fs::rename(dir_ / "miraboo.dat", dir_ / "recorded.dat");
+
+    RunResult again = run("--headless --replay=session.txt --shot=8500:b.png --sound-log=b.log");
+    EXPECT_EQ(again.status, 124) << again.err;
+    EXPECT_EQ(slurp(dir_ / "a.png"), slurp(dir_ / "b.png"));
+    EXPECT_EQ(slurp(dir_ / "a.log"), slurp(dir_ / "b.log"));
+    EXPECT_EQ(slurp(dir_ / "recorded.dat"), slurp(dir_ / "miraboo.dat"));
+
+    // A session the player left ends the same way, at the same time.
+    RunResult left = run("--headless --record=left.txt --keys='@1000 esc +300 y'");
+    EXPECT_EQ(left.status, 0) << left.err;
+    EXPECT_NE(slurp(dir_ / "left.txt").find(" exit\n"), std::string::npos);
+    EXPECT_EQ(run("--headless --replay=left.txt").status, 0);
+}
+
+TEST_F(E2e, BadReplayFilesAndUnwritableRecordsEndWithStatus2BeforeRunning) {
+    const std::string head = "miraboo-replay 1 program 2.2\n--machine=ega --clock=5\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "bad.txt:0: empty file"},
+        {"hello\n", "bad.txt:1: not a MIRABOO replay file"},
+        {"miraboo-replay 2 program 2.2\n--machine=ega --clock=5\n@5 end\n", "bad.txt:1:"},
+        {"miraboo-replay 1 program 2.3\n--machine=ega --clock=5\n@5 end\n", "another version"},
+        {"miraboo-replay 1 program 2.2\n--machine=vga --clock=5\n@5 end\n", "bad.txt:2:"},
+        {"miraboo-replay 1 program 2.2\n--machine=ega\n@5 end\n", "bad.txt:2:"},
+        {head + "@10 space\n@20 bogus\n@30 end\n", "bad.txt:4: unknown key 'bogus'"},
+        {head + "@10 space\n@5 enter\n@30 end\n", "bad.txt:4: time goes back"},
+        {head + "@10 space enter\n@30 end\n", "bad.txt:3:"},
+        {head + "space\n@30 end\n", "bad.txt:3:"},
+        {head + "@10 space\n@20 ent", "bad.txt:4:"},
+        {head + "@10 space\n", "without its end line"},
+        {head + "@10 end\n@20 space\n", "bad.txt:4: input after the end line"},
+    };
+    for (const auto& [text, named] : cases) {
+        std::ofstream(dir_ / "bad.txt", std::ios::binary) << text;
+        RunResult r = run("--headless --replay=bad.txt");
+        EXPECT_EQ(r.status, 2) << text;
+        EXPECT_NE(r.err.find(named), std::string::npos) << text << ": " << r.err;
+        EXPECT_FALSE(fs::exists(dir_ / "miraboo.dat")) << text;
+    }
+    for (const char* args : {"--headless --replay=missing.txt", "--headless --record=no/such/r.txt",
+                             "--headless --replay=bad.txt --machine=cga",
+                             "--headless --replay=bad.txt --keys=a"}) {
+        RunResult r = run(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_FALSE(r.err.empty()) << args;
+        EXPECT_FALSE(fs::exists(dir_ / "miraboo.dat")) << args;
+    }
+    RunResult help = run("--help");
+    for (const char* name : {"--record=", "--replay="})
+        EXPECT_NE(help.out.find(name), std::string::npos) << name;
+}
+
 }  // namespace
+

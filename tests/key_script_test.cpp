@@ -98,4 +98,94 @@ TEST(KeyScript, TypedCharactersComeOutOfTheBiosAsWritten) {
     }
 }
 
+TEST(KeyScript, ReadsTheOtherInputsAndAnyKey) {
+    using hosts::InputKind;
+    auto input = [](InputKind kind) {
+        ScriptedKey k;
+        k.kind = kind;
+        return k;
+    };
+    ScriptedKey stick = input(InputKind::stick);
+    stick.x = 0;
+    stick.y = 255;
+    ScriptedKey held = input(InputKind::held);
+    held.held = pc::shift_flag::left_shift | pc::shift_flag::alt;
+    ScriptedKey down = input(InputKind::button_down), up = input(InputKind::button_up);
+    down.button = 2;
+    up.button = 1;
+    ScriptedKey layout{0, 0x10, S, false, 0x41};  // AZERTY: the Q place types A
+    const std::pair<std::string, ScriptedKey> cases[] = {
+        {"stick:0,255", stick},
+        {"held:lshift+alt", held},
+        {"HELD:none", input(InputKind::held)},
+        {"button2-down", down},
+        {"button1-up", up},
+        {"close", input(InputKind::close)},
+        {"key:10+shift=41", layout},
+        {"key:4B+ctrl+alt+grey", {0, 0x4B, pc::mod_ctrl | A, true}},
+        {"key:1e", {0, 0x1E, 0, false}},
+    };
+    for (const auto& [token, want] : cases) {
+        std::vector<ScriptedKey> got = parse(token);
+        ASSERT_EQ(got.size(), 1u) << token;
+        EXPECT_EQ(got[0], want) << token;
+    }
+    for (const char* bad : {"stick:1,256", "stick:1", "stick:,3", "held:shift", "held:alt+alt",
+                            "button3-down", "key:", "key:1", "key:00", "key:80", "key:1e+meta",
+                            "key:1e=4", "key:1e=xyz", "closed"}) {
+        std::vector<ScriptedKey> keys;
+        std::string error;
+        EXPECT_FALSE(hosts::parse_key_script(bad, &keys, &error)) << bad;
+        EXPECT_NE(error.find(bad), std::string::npos) << bad << ": " << error;
+    }
+}
+
+TEST(KeyScript, EveryInputReadsBackFromItsToken) {
+    // Every key with every modifier, grey or not, with a layout character or
+    // without, and the other inputs: formatted, then parsed, the same.
+    std::vector<ScriptedKey> inputs;
+    for (int scan = 1; scan < 0x80; ++scan)
+        for (unsigned mods = 0; mods < 8; ++mods)
+            for (bool grey : {false, true})
+                for (int16_t character : {-1, 0, 0x41, 0xE9})
+                    inputs.push_back({0, static_cast<uint8_t>(scan), mods, grey, character});
+    for (uint16_t held = 0; held < 16; ++held) {
+        ScriptedKey k;
+        k.kind = hosts::InputKind::held;
+        k.held = held;
+        inputs.push_back(k);
+    }
+    for (int x : {0, 1, 128, 255}) {
+        ScriptedKey k;
+        k.kind = hosts::InputKind::stick;
+        k.x = static_cast<uint8_t>(x);
+        k.y = static_cast<uint8_t>(255 - x);
+        inputs.push_back(k);
+    }
+    for (auto kind : {hosts::InputKind::button_down, hosts::InputKind::button_up})
+        for (uint8_t b : {1, 2}) {
+            ScriptedKey k;
+            k.kind = kind;
+            k.button = b;
+            inputs.push_back(k);
+        }
+    ScriptedKey close;
+    close.kind = hosts::InputKind::close;
+    inputs.push_back(close);
+
+    std::string script;
+    uint64_t t = 0;
+    for (ScriptedKey& k : inputs) {
+        k.at_ms = t;
+        script += "@" + std::to_string(t) + " " + hosts::input_token(k) + "\n";
+        t += 7;
+    }
+    EXPECT_EQ(parse(script), inputs);
+    // The plain names stay plain.
+    EXPECT_EQ(hosts::input_token({0, 0x1E, S, false}), "A");
+    EXPECT_EQ(hosts::input_token({0, 0x48, 0, true}), "up");
+    EXPECT_EQ(hosts::input_token({0, 0x1F, A, false}), "alt-s");
+}
+
 }  // namespace
+

@@ -12,6 +12,7 @@
 #include "hosts/browser/browser_host.h"
 #include "hosts/browser/page_imports.h"
 #include "hosts/browser/screen_painter.h"
+#include "hosts/common/deliver_input.h"
 #include "hosts/common/key_stroke.h"
 #include "hosts/common/picture_fit.h"
 #include "hosts/common/run_program.h"
@@ -26,7 +27,8 @@ int run_test(const app::Options& o, const pc::MachineConfig& config, hosts::Soun
     pc::Machine machine(config, host);
     host.bind(machine);
     host.on_sound([&log](uint64_t ms, uint32_t hz) { log.record(ms, hz); });
-    for (const hosts::ScriptedKey& k : o.keys) host.type_key(k.at_ms, k.scan, k.mods, k.grey);
+    for (const hosts::ScriptedKey& k : o.keys)
+        host.at(k.at_ms, [k](pc::Machine& m) { hosts::deliver_input(m, k); });
     hosts::ScreenPainter painter;
     for (const app::Shot& shot : o.shots)
         host.at(shot.at_ms, [&painter, shot](pc::Machine& m) {

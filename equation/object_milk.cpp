@@ -68,7 +68,7 @@ void drink_milk(int16_t x, int16_t y, int16_t colour) {
         else if (k == 14)
             object_strokes(x - 9, y + 21, BLACK, "BM-6,+1R30BD1L30BD1R30");
         else
-            object_strokes(x - 15, y + k + 8, BLACK, "R30BD1L30BD1R30");
+            object_strokes(x - 15, y + k + 7, BLACK, "R30BD1L30BD1R30");
         // The surface drops.
         arc(x, y + k + 10, surface_radius(step > 0 ? step - 1 : 0), WHITE, 3.3, 5.9, 0.3);
         arc(x, y + k + 12, surface_radius(step), LIGHTCYAN, 3.3, 5.9, 0.3);

@@ -406,6 +406,31 @@ TEST_P(Objects, TheBlossomIsYellowForTheLighterColours) {
     }
 }
 
+TEST_P(Objects, MilkIsDrunkDownWithNothingWhiteLeftAbove) {
+    const int16_t x = 64, y = 73;
+    // At every step the milk's top is at y + k + 10: no device pixel in the
+    // glass above it is white. The straw sounds the step's tone (k x 55 Hz).
+    std::vector<int> checked;
+    pc.host.on_sound([&](uint64_t, uint32_t hz) {
+        if (hz < 110 || hz > 24 * 55 || hz % 110 != 0) return;
+        const int k = static_cast<int>(hz / 55);
+        int white = 0;
+        for (int yy = y - 14; yy < y + k + 10; ++yy)
+            for (int xx = (x - 16) * scale_x; xx < (x + 20) * scale_x; ++xx)
+                white += pc.machine.screen.get(xx, yy) == WHITE;
+        EXPECT_EQ(white, 0) << "at k = " << k;
+        checked.push_back(k);
+    });
+    draw_milk(x, y, object_colours().back());
+    drink_milk(x, y, object_colours().back());
+    pc.host.on_sound(nullptr);
+    EXPECT_EQ(checked.size(), 12u);
+    // What is left is a flat layer of milk, with the straw standing in it:
+    // its top row has no gap between the walls.
+    for (int xx = (x - 9) * scale_x; xx < (x + 10) * scale_x; ++xx)
+        EXPECT_NE(pc.machine.screen.get(xx, y + 34), BLACK) << xx;
+}
+
 TEST_P(Objects, AHighSnowflakeFallsEightStepsLonger) {
     int tones[2] = {0, 0};
     for (int16_t offset : {0, 40}) {

@@ -99,6 +99,9 @@ void draw_pictures() {
     draw_digit_one(114, 180);
     draw_pencil(185, 144, 0);
     draw_flower_pot(230, 150);
+    // The pot's foot, one row below the ground it stands on in EQUATION, falls
+    // on the frame's bottom line here: the line goes back over it.
+    box(179, 182, 299, 182, LIGHTGREEN, 13, 0);
     draw_pencil(243, 144, 0);
     big_sign("?", 270, 179, YELLOW);
 }

@@ -197,6 +197,31 @@ TEST(PictureMenuScreen, LabelsRunDownTheStrips) {
     EXPECT_EQ(word, "EQUATION");
 }
 
+TEST_P(PictureMenu, EveryFrameLineStaysWholeUnderItsPicture) {
+    draw_picture_menu_screen();
+    const pc::Screen& s = pc.machine.screen;
+    int broken = 0;
+    std::string first;
+    // Device points: a line runs from one corner's device point to the other's.
+    const auto check = [&](int x, int y) {
+        if (s.get(x, y) != LIGHTGREEN && broken++ == 0)
+            first = std::to_string(x) + "," + std::to_string(y);
+    };
+    for (int i = 0; i < 4; ++i)
+        for (int left : {18, 179}) {
+            const int right = left == 18 ? 140 : 299, top = 42 * i + 14, foot = top + 42;
+            for (int x = left * scale_x; x <= right * scale_x; ++x) {
+                check(x, top);
+                check(x, foot);
+            }
+            for (int y = top; y <= foot; ++y) {
+                check(left * scale_x, y);
+                check(right * scale_x, y);
+            }
+        }
+    EXPECT_EQ(broken, 0) << "first at device " << first;
+}
+
 // The pictures the menu borrows from the games.
 class MenuPictures : public testing::TestWithParam<pc::Adapter> {
    protected:

@@ -1,5 +1,7 @@
 // PATTERNS' own pictures of the garden and the field: the ear of wheat, the
 // bunch of grapes, the spade and the rose.
+#include <array>
+
 #include "patterns/pattern_pictures.h"
 #include "patterns/picture_steps.h"
 #include "toolkit/arc.h"
@@ -19,15 +21,26 @@ void grain(int x, int y, bool leans_right) {
     strokes(leans_right ? x + 2 : x - 2, y - 1, YELLOW, leans_right ? "e2" : "h2");
 }
 
-// One cluster: grapes down from (x, y), each a ring with a shading line.
-void grape_cluster(int x, int y, int grapes, int dx_odd, int dx_even, int16_t ring) {
-    for (int i = 0; i < grapes; ++i) {
-        strokes(x, y, ring, "r1f1d2g1l1h1u2e1");
-        strokes(x + 2, y + 2, BLACK, "g1");
-        x += i % 2 ? dx_even : dx_odd;
-        y += 5;
-    }
-}
+// A grape: a small ring with its lower right shaded black, from the top
+// left of the ring; the pen's colour is the ring's.
+constexpr const char* grape = "r2f1d2g1l2h1u2e1bm+3,+2c0d1g1";
+
+// The 22 grapes of a bunch in six clusters: the top row, the two shoulders
+// and three short columns down the middle. The grapes sit 5 apart in rows 4
+// apart, each row set off by half a grape, so that they pack the bunch.
+struct GrapeCluster {
+    int x, y;                     // the cluster's starting point
+    int count;                    // its grapes
+    std::array<int, 10> offsets;  // dx, dy of each grape's top left from the starting point
+};
+constexpr std::array<GrapeCluster, 6> grape_clusters = {{
+    {8, 28, 3, {2, 0, 0, -4, 2, -8}},                // the left shoulder
+    {13, 28, 4, {2, 0, 0, 4, 2, 8, 0, -4}},          // left of the middle
+    {30, 26, 3, {0, 2, -2, 6, -2, -2}},              // the right shoulder
+    {26, 26, 4, {-1, 2, -3, 6, -1, 10, -3, -2}},     // right of the middle
+    {20, 22, 3, {0, -2, -5, -2, 5, -2}},             // the top row
+    {18, 29, 5, {2, -1, 0, 3, 2, 7, 0, 11, 0, -5}},  // the middle, down to the tip
+}};
 
 }  // namespace
 
@@ -49,17 +62,18 @@ void draw_wheat(int16_t x, int16_t y) {
 }
 
 void draw_grapes(int16_t x, int16_t y, int16_t c) {
-    const int16_t grape = c >= 5 ? LIGHTRED : LIGHTMAGENTA;
+    const int16_t fruit = c >= 5 ? LIGHTRED : LIGHTMAGENTA;
     // On a CGA the darker twin shows the same colour, so the rings are black.
     const int16_t ring = graph_driver == 1 ? BLACK : (c >= 5 ? RED : MAGENTA);
-    strokes(x + 22, y + 20, grape, "r10f4d3g4d3g4d3g4d4g2l2h2u4h4u3h4u3h4u3e4r12");  // the bunch
-    fill(x + 22, y + 30, grape, grape);
-    grape_cluster(x + 8, y + 28, 3, 2, 3, ring);
-    grape_cluster(x + 13, y + 28, 4, 2, 3, ring);
-    grape_cluster(x + 30, y + 26, 3, -2, -3, ring);
-    grape_cluster(x + 26, y + 26, 4, -2, -2, ring);
-    grape_cluster(x + 20, y + 22, 4, 0, 0, ring);
-    grape_cluster(x + 18, y + 29, 4, 1, 1, ring);
+    // The bunch's outline runs round the outer grapes, so every grape lies on the fill.
+    strokes(x + 22, y + 20, fruit,
+            "f1r1e1r2f1d2f1r1f1d2f2d2g2d2g1l1g1d2g1l2h1l1g2d2g1l2h1u2h1l1h1u2h2u2h1l1h1u2h2u2"
+            "e2u2e1r2f1r1e1r2f1r1e1r2");
+    fill(x + 22, y + 30, fruit, fruit);
+    for (const GrapeCluster& cluster : grape_clusters)
+        for (int i = 0; i < cluster.count; ++i)
+            strokes(x + cluster.x + cluster.offsets[2 * i],
+                    y + cluster.y + cluster.offsets[2 * i + 1], ring, grape);
     strokes(x + 18, y + 16, LIGHTGREEN, "nd4u3e2u3");  // stem and vine
     set_colour(YELLOW);
     draw_macro("e2r1f1d1g1");                                                // the tendril
@@ -74,8 +88,8 @@ void draw_spade(int16_t x, int16_t y) {
     strokes(x + 10, y + 42, LIGHTGRAY, "u12r24d12");
     fill(x + 22, y + 45, blade, LIGHTGRAY);
     strokes(x + 22, y + 33, BLACK, "d16");  // its crease
-    // The shaft, closed above the blade, and the D-grip with its hole.
-    strokes(x + 20, y + 29, YELLOW, "u16r4d16l4");
+    // The shaft, from the blade up, and the D-grip with its hole.
+    strokes(x + 20, y + 28, YELLOW, "d1u16r4d16l4");
     fill(x + 22, y + 20, YELLOW, YELLOW);
     strokes(x + 19, y + 4, YELLOW, "r6f3d3g3l6h3u3e3");
     strokes(x + 19, y + 7, YELLOW, "r6d3l6u3");

@@ -11,10 +11,12 @@ struct LineShape {
 };
 
 const LineShape line_shapes[line_shape_count] = {
-    {{"r10u1h3u1h1u3e1u1e3r1e1", "r5f1r1f3d1f1d3g1d1g3d1r10"}},  // loop above
-    {{"r10u1h3u1h1u3e1u1e3r1e1", "r2bd7nr1g1nr3f1nr1bu9r3f1r1f3d1f1d3g1d1g3d1r10"}},
+    // The loops above, and the one below with its dot, come back to the base
+    // line a point early; their last run is one longer, to reach the next shape.
+    {{"r10u1h3u1h1u3e1u1e3r1e1", "r5f1r1f3d1f1d3g1d1g3d1r11"}},  // loop above
+    {{"r10u1h3u1h1u3e1u1e3r1e1", "r2bd7nr1g1nr3f1nr1bu9r3f1r1f3d1f1d3g1d1g3d1r11"}},
     {{"r10g3d1g1d2f1d1f3r1f1r6e1r1e3u1e1u2h1u1h3r10", nullptr}},  // loop below
-    {{"r10d1g3d1g1d3f1d1f3r1f1r2bu7nr1h1nr3e1nr1bd9r3e1", "r1e3u1e1u3h1u1h3u1r10"}},
+    {{"r10d1g3d1g1d3f1d1f3r1f1r2bu7nr1h1nr3e1nr1bd9r3e1", "r1e3u1e1u3h1u1h3u1r11"}},
     {{"r2e3r4f3r4e3r4f3r4", nullptr}},  // two small waves
     {{"r2f3r4e3r1bd7nr2g1nr4f1nr2bu9r3f3r4e3r4", nullptr}},
     {{"r3e3r1e2r2e1r6f1r2f2r1f3r3", nullptr}},  // arch

@@ -169,8 +169,7 @@ TEST_P(PatternPictures, LineShapesAreThirtyWideAndTwoThick) {
         clear();
         draw_line_shape(100, 56, shape, LIGHTCYAN);
         const Extent e = lit_extent();
-        // The three loops end one point short, still touching the next shape.
-        const int end = shape == 1 || shape == 2 || shape == 4 ? 129 : 130;
+        const int end = 130;
         EXPECT_EQ(e.x0, 100);
         EXPECT_EQ(e.x1, end);
         EXPECT_GE(e.y0, 56 - 15);
@@ -206,6 +205,75 @@ TEST_P(PatternPictures, LineShapesJoinAtLevelFourAndBreakAtLevelOne) {
             empty += !lit;
         }
         EXPECT_EQ(empty, step == 30 ? 0 : 7 * 5) << "spacing " << step;
+    }
+    // Every shape joins the next at spacing 30, device point by device point
+    // (on the EGA a shape one point short leaves a dark device column).
+    for (int16_t first = 1; first <= line_shape_count; first += 8) {
+        clear();
+        for (int16_t i = 0; i < 8; ++i)
+            draw_line_shape(static_cast<int16_t>(10 + 30 * i), 56,
+                            static_cast<int16_t>((first + i - 1) % line_shape_count + 1),
+                            LIGHTCYAN);
+        for (int x = 10 * scale_x; x <= (10 + 30 * 8) * scale_x; ++x) {
+            bool lit = false;
+            for (int y = 40; y < 75; ++y) lit = lit || pc.machine.screen.get(x, y);
+            EXPECT_TRUE(lit) << "device column " << x << ", shapes from " << first;
+        }
+    }
+}
+
+// The bunch of grapes: 22 round grapes, each a ring closed round a little of
+// the fruit colour, packed inside the bunch's fill with nothing black inside
+// the bunch but the grapes' shading.
+TEST_P(PatternPictures, TheBunchHoldsTwentyTwoWholeGrapes) {
+    for (int16_t colour : kind_colours()) {
+        SCOPED_TRACE(testing::Message() << "colour " << colour);
+        clear();
+        draw_grapes(100, 30, colour);
+        const int16_t fruit = colour >= 5 ? LIGHTRED : LIGHTMAGENTA;
+        const auto& s = pc.machine.screen;
+        const int w = s.width(), h = s.height();
+        // Pieces of the fruit colour, 4-connected, below the leaves.
+        std::vector<int> piece(static_cast<size_t>(w * h), -1);
+        std::vector<int> sizes;
+        for (int y0 = 48; y0 < 80; ++y0)
+            for (int x0 = 0; x0 < w; ++x0) {
+                if (s.get(x0, y0) != fruit || piece[y0 * w + x0] >= 0) continue;
+                const int id = static_cast<int>(sizes.size());
+                sizes.push_back(0);
+                std::vector<std::pair<int, int>> todo{{x0, y0}};
+                piece[y0 * w + x0] = id;
+                while (!todo.empty()) {
+                    auto [x, y] = todo.back();
+                    todo.pop_back();
+                    ++sizes[id];
+                    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 48 || nx >= w || ny >= 80) continue;
+                        if (s.get(nx, ny) != fruit || piece[ny * w + nx] >= 0) continue;
+                        piece[ny * w + nx] = id;
+                        todo.push_back({nx, ny});
+                    }
+                }
+            }
+        // A grape's inside is 3 x 3 points (and a device column more on the
+        // EGA, whose lines are one device point wide); what shows between
+        // the rings is slivers.
+        int grapes = 0;
+        for (int n : sizes) grapes += n >= 5 * scale_x && n <= 11 * scale_x;
+        EXPECT_EQ(grapes, 22);
+        // Black points inside the bunch, row by row between its first and
+        // last lit point, are the shading (a few per grape) and nothing more
+        // (on a CGA the rings are black too).
+        if (graph_driver == 1) continue;
+        int black_inside = 0;
+        for (int y = 48; y < 80; ++y) {
+            int x1 = -1, x2 = -1;
+            for (int x = 0; x < w; ++x)
+                if (s.get(x, y) != 0) x1 = x1 < 0 ? x : x1, x2 = x;
+            for (int x = x1 + 1; x1 >= 0 && x < x2; ++x) black_inside += s.get(x, y) == 0;
+        }
+        EXPECT_LE(black_inside, 22 * 3 * scale_x);
     }
 }
 

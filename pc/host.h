@@ -27,7 +27,9 @@ class Host {
     // a core nor stops time. Every host passes the same time (the rule of
     // hosts::MachineClock::idle_deadline_ms): one millisecond after the
     // program did anything (Machine::activity, or a sleep), else up to the
-    // next timer tick or the next input, whichever comes first.
+    // next timer tick or the next input, whichever comes first; when the
+    // program has not even looked at the clock (Machine::time_reads), up to
+    // the next input.
     virtual void idle() = 0;
 
     // The speaker changed: a square wave of hz hertz from now on, 0 = silent.

@@ -26,6 +26,7 @@ Machine::Machine(const MachineConfig& config, Host& host)
 }
 
 uint32_t Machine::ticks() {
+    ++time_reads_;
     const uint32_t t = ticks_at_ms(host_.now_ms());
     if (t != last_ticks_read_) {
         last_ticks_read_ = t;
@@ -35,6 +36,7 @@ uint32_t Machine::ticks() {
 }
 
 int64_t Machine::calendar_s() {
+    ++time_reads_;
     ++acts_;
     return config_.calendar_start_s + static_cast<int64_t>(now_ms() / 1000);
 }

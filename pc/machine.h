@@ -66,6 +66,11 @@ class Machine {
         return screen.version() + speaker.changes() + keyboard.taken() + game_port.uses() + acts_;
     }
 
+    // Counts the program's looks at the clock: every read of the tick count
+    // or the calendar, changed or not. While it stays put, the program cannot
+    // tell how much time passes: only an input can change what it does next.
+    uint64_t time_reads() const { return time_reads_; }
+
     // The equipment word (INT 11h); bit 12 set when a game port is fitted.
     uint16_t equipment() const;
 
@@ -79,6 +84,7 @@ class Machine {
     Host& host_;
     uint32_t last_ticks_read_ = 0;
     uint64_t acts_ = 0;  // the part of activity() the parts above do not count
+    uint64_t time_reads_ = 0;
 };
 
 }  // namespace pc

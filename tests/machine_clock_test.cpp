@@ -119,6 +119,61 @@ TEST(MachineClock, IdlesPassAMillisecondUntilTheProgramPollsSteadilyThenJump) {
     EXPECT_TRUE(ran);
 }
 
+// A loop that looks only at the keyboard cannot see time pass: once steady,
+// its idle ends at the next event however far off; one that reads the tick
+// count (or the calendar) now and then still stops at every tick.
+TEST(MachineClock, AKeyOnlyLoopWaitsForTheNextEventPastTicks) {
+    struct Case {
+        const char* name;
+        int time_read_every;  // idles between looks at the clock; 0 = never
+        bool calendar;
+    };
+    for (const Case& k :
+         {Case{"keys only", 0, false}, Case{"ticks each idle", 1, false},
+          Case{"ticks every third idle", 3, false}, Case{"calendar each idle", 1, true}}) {
+        Clocked c;
+        c.machine.delay_ms(5);
+        const uint64_t event = 2000;  // dozens of ticks ahead
+        bool ran = false;
+        c.clock.at(event, [&](pc::Machine&) { ran = true; });
+        int idles = 0;
+        bool stopped_at_tick = false;
+        while (!ran && idles < 10000) {
+            if (k.time_read_every && idles % k.time_read_every == 0)
+                k.calendar ? void(c.machine.calendar_s()) : void(c.machine.ticks());
+            const uint64_t before = c.clock.now_ms();
+            c.host.idle();
+            ++idles;
+            const uint64_t after = c.clock.now_ms();
+            if (after < event && after > before + 1) {
+                EXPECT_EQ(after, hosts::next_tick_ms(before)) << k.name;
+                stopped_at_tick = true;
+            }
+        }
+        EXPECT_TRUE(ran) << k.name;
+        EXPECT_EQ(c.clock.now_ms(), event) << k.name;
+        if (k.time_read_every == 0) {
+            // One millisecond per idle until steady, then straight to the event.
+            EXPECT_EQ(idles, hosts::MachineClock::steady_idles + 1) << k.name;
+            EXPECT_FALSE(stopped_at_tick) << k.name;
+        } else {
+            EXPECT_FALSE(c.clock.waits_on_input()) << k.name;
+            EXPECT_GT(idles, 30) << k.name;
+        }
+    }
+    // With nothing scheduled a key-only loop still steps tick by tick, and
+    // says it waits on the input alone.
+    Clocked c;
+    for (int i = 0; i <= hosts::MachineClock::steady_idles; ++i) c.host.idle();
+    EXPECT_TRUE(c.clock.waits_on_input());
+    const uint64_t now = c.clock.now_ms();
+    c.host.idle();
+    EXPECT_EQ(c.clock.now_ms(), hosts::next_tick_ms(now));
+    c.machine.ticks();
+    c.host.idle();
+    EXPECT_FALSE(c.clock.waits_on_input());
+}
+
 // The program's own poll: a poll of n ticks ends in the first millisecond
 // after the tick count has gone up n times, as a one-millisecond idle would
 // find it, however the idles pass the time between.

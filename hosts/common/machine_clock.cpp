@@ -13,6 +13,7 @@ uint64_t next_tick_ms(uint64_t ms) {
 void MachineClock::bind(pc::Machine& machine) {
     machine_ = &machine;
     idle_activity_ = machine.activity();
+    idle_time_reads_ = machine.time_reads();
 }
 
 void MachineClock::at(uint64_t at_ms, Action action) {
@@ -34,11 +35,16 @@ void MachineClock::sleep_until(uint64_t deadline_ms) {
 
 uint64_t MachineClock::idle_deadline_ms() {
     const uint64_t activity = machine_ ? machine_->activity() : 0;
+    const uint64_t time_reads = machine_ ? machine_->time_reads() : 0;
     const bool busy = slept_ || activity != idle_activity_;
+    const bool looked_at_clock = time_reads != idle_time_reads_;
     slept_ = false;
     idle_activity_ = activity;
+    idle_time_reads_ = time_reads;
     quiet_idles_ = busy ? 0 : quiet_idles_ + 1;
+    key_only_idles_ = busy || looked_at_clock ? 0 : key_only_idles_ + 1;
     if (quiet_idles_ < steady_idles) return now_ + 1;
+    if (waits_on_input() && has_events()) return std::max(now_ + 1, next_event_ms());
     return std::max(now_ + 1, std::min(next_tick_ms(now_), next_event_ms()));
 }
 

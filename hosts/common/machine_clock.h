@@ -43,11 +43,19 @@ class MachineClock {
     // keyboard and the tick count, and it can see nothing new before the next
     // tick or the next event. A steady idle ends at the earlier of those (at
     // least now + 1), any other idle at now + 1. So a steady loop passes the
-    // time of as many one-millisecond idles in one step. (A single idle with
+    // time of as many one-millisecond idles in one step. A steady loop that
+    // did not read the tick count or the calendar either (no
+    // Machine::time_reads() over those idles) waits on the input alone: no
+    // time it passes can change what it does, and its idle ends at the next
+    // event, or at the next tick when none is scheduled. (A single idle with
     // nothing before it may be the last look of a flush, not a loop; it must
     // not jump to an event the program would otherwise have missed.) A host
     // may end an idle earlier, at an input's time.
     uint64_t idle_deadline_ms();
+    // The last idle waits on the input alone (see above): a host whose inputs
+    // are not scheduled on the clock in advance may end it at its next input
+    // instead, however late, as a host with them scheduled would.
+    bool waits_on_input() const { return key_only_idles_ >= steady_idles; }
 
     static constexpr int steady_idles = 3;
 
@@ -60,9 +68,11 @@ class MachineClock {
    private:
     pc::Machine* machine_ = nullptr;
     uint64_t now_ = 0;
-    bool slept_ = true;           // slept since the last idle (or not idled yet)
-    uint64_t idle_activity_ = 0;  // Machine::activity() at the last idle
-    int quiet_idles_ = 0;         // idles in a row with nothing in between
+    bool slept_ = true;             // slept since the last idle (or not idled yet)
+    uint64_t idle_activity_ = 0;    // Machine::activity() at the last idle
+    int quiet_idles_ = 0;           // idles in a row with nothing in between
+    uint64_t idle_time_reads_ = 0;  // Machine::time_reads() at the last idle
+    int key_only_idles_ = 0;        // of those, the last in a row with no time read either
     std::multimap<uint64_t, Action> events_;
 };
 

@@ -145,7 +145,10 @@ void SdlHost::sleep_until_ms(uint64_t deadline_ms) {
 }
 
 void SdlHost::idle() {
-    wait(clock_.idle_deadline_ms(), true);
+    uint64_t deadline = clock_.idle_deadline_ms();
+    // Waiting on the keyboard alone, with nothing scheduled: sleep until an input.
+    if (clock_.waits_on_input() && !clock_.has_events()) deadline = UINT64_MAX;
+    wait(deadline, true);
 }
 
 void SdlHost::speaker_changed(uint32_t hz) {

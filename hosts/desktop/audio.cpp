@@ -29,8 +29,33 @@ std::unique_ptr<Audio> Audio::open(std::function<double()> clock, std::string* w
 }
 
 Audio::~Audio() {
+    if (resting_) SDL_UnlockAudioDevice(device_);  // the sound thread must see its end
     if (device_) SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Audio::speaker_changed(uint64_t at_ms, uint32_t hz) {
+    schedule_->post(at_ms, hz);
+    silent_ = hz == 0;
+    if (silent_) {
+        rest_at_ms_ = at_ms + rest_after_ms;
+    } else if (resting_) {
+        resting_ = false;
+        SDL_UnlockAudioDevice(device_);
+    }
+}
+
+uint64_t Audio::rest(uint64_t now_ms) {
+    if (!silent_ || resting_) return UINT64_MAX;
+    if (now_ms < rest_at_ms_) return rest_at_ms_ - now_ms;
+    SDL_LockAudioDevice(device_);
+    if (schedule_->quiet()) {
+        resting_ = true;  // the sound thread waits for the lock from its next block on
+        return UINT64_MAX;
+    }
+    SDL_UnlockAudioDevice(device_);
+    rest_at_ms_ = now_ms + 100;  // still sounding: look again soon
+    return 100;
 }
 
 void SDLCALL Audio::callback(void* self, Uint8* stream, int length) {

@@ -128,7 +128,9 @@ void SdlHost::wait(uint64_t deadline_ms, bool idle) {
             present_if_due();
             const uint64_t now = real_ms();
             if (now >= wait_end_) break;
-            const uint64_t wait = std::min({wait_end_ - now, next_frame_ms(), uint64_t{1000}});
+            const uint64_t rest = audio_ ? audio_->rest(now) : UINT64_MAX;
+            const uint64_t wait =
+                std::min({wait_end_ - now, next_frame_ms(), rest, uint64_t{1000}});
             wait_event(static_cast<int>(std::max<uint64_t>(wait, 1)));
         }
         in_wait_ = false;

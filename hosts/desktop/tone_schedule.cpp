@@ -24,6 +24,11 @@ void ToneSchedule::post(uint64_t at_ms, uint32_t hz) {
     ++count_;
 }
 
+bool ToneSchedule::quiet() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return count_ == 0 && synth_.silent();
+}
+
 void ToneSchedule::fill(float* out, int count, double now_ms) {
     const double rate = synth_.sample_rate();
     const double span_ms = count * 1000.0 / rate;

@@ -26,6 +26,10 @@ class ToneSchedule {
     // in the callback times does not stretch or squeeze notes.
     void fill(float* out, int count, double now_ms);
 
+    // Nothing waits to be played and the wave has died away: the device may
+    // stop. Not while fill() runs (the device's lock keeps them apart).
+    bool quiet();
+
     // The host time the first sample of the last filled block stands for.
     double block_start_ms() const { return block_start_ms_; }
 

@@ -104,4 +104,19 @@ TEST(ToneSchedule, FollowsTheCallbackClockWhenTheDeviceRunsFastOrSlow) {
     }
 }
 
+TEST(ToneSchedule, QuietOnlyOnceEverythingPostedHasPlayedOutAndFaded) {
+    hosts::ToneSchedule schedule(rate);
+    EXPECT_TRUE(schedule.quiet());
+    schedule.post(100, 440);
+    schedule.post(150, 0);
+    EXPECT_FALSE(schedule.quiet());  // waiting to be played
+    std::vector<float> buffer(block);
+    double now = 100.0;
+    for (; now < 160.0; now += block_ms) schedule.fill(buffer.data(), block, now);
+    EXPECT_FALSE(schedule.quiet());  // the tone sounds (its end still in the queue or fading)
+    for (; now < 200.0; now += block_ms) schedule.fill(buffer.data(), block, now);
+    EXPECT_TRUE(schedule.quiet());
+    EXPECT_TRUE(std::all_of(buffer.begin(), buffer.end(), [](float v) { return v == 0.0f; }));
+}
+
 }  // namespace

@@ -31,19 +31,11 @@ std::unique_ptr<DesktopHost> DesktopHost::open(const DesktopOptions& options, st
         return nullptr;
     }
     const uint64_t start = SDL_GetTicks64();
-    std::unique_ptr<Audio> audio;
-    if (!options.mute) {
-        std::string why;
-        audio =
-            Audio::open([start] { return static_cast<double>(SDL_GetTicks64() - start); }, &why);
-        if (!audio)
-            std::fprintf(stderr, "miraboo: no sound device (%s); playing silently\n", why.c_str());
-    }
-    return std::make_unique<SdlHost>(std::move(video), std::move(audio), start);
+    return std::make_unique<SdlHost>(std::move(video), !options.mute, start);
 }
 
-SdlHost::SdlHost(std::unique_ptr<Video> video, std::unique_ptr<Audio> audio, uint64_t start_ticks)
-    : video_(std::move(video)), audio_(std::move(audio)), start_ticks_(start_ticks) {
+SdlHost::SdlHost(std::unique_ptr<Video> video, bool sound, uint64_t start_ticks)
+    : video_(std::move(video)), sound_wanted_(sound), start_ticks_(start_ticks) {
     // Keys come as key events, each followed by the text the user's layout
     // types with it; the pointer means nothing to the game, and its motion
     // would only wake the waits.
@@ -98,6 +90,20 @@ void SdlHost::present_if_due() {
     redraw_ = false;
     presented_ = true;
     last_present_ms_ = now;
+    if (sound_wanted_) open_sound();
+}
+
+void SdlHost::open_sound() {
+    sound_wanted_ = false;
+    std::string why;
+    const uint64_t start = start_ticks_;
+    audio_ = Audio::open([start] { return static_cast<double>(SDL_GetTicks64() - start); }, &why);
+    if (!audio_) {
+        std::fprintf(stderr, "miraboo: no sound device (%s); playing silently\n", why.c_str());
+        return;
+    }
+    // A tone that began before the first picture sounds from now on.
+    if (speaker_hz_) audio_->speaker_changed(real_ms(), speaker_hz_);
 }
 
 uint64_t SdlHost::next_frame_ms() {
@@ -155,6 +161,7 @@ void SdlHost::idle() {
 
 void SdlHost::speaker_changed(uint32_t hz) {
     if (sound_listener_) sound_listener_(clock_.now_ms(), hz);
+    speaker_hz_ = hz;
     // The sound device plays the change as it happens, in real time.
     if (audio_) audio_->speaker_changed(real_ms(), hz);
 }

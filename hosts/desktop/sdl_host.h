@@ -27,7 +27,9 @@ namespace hosts {
 
 class SdlHost final : public DesktopHost {
    public:
-    SdlHost(std::unique_ptr<Video> video, std::unique_ptr<Audio> audio, uint64_t start_ticks);
+    // sound: open the sound device, once the first picture is shown (so
+    // that the window comes up without waiting for the sound server).
+    SdlHost(std::unique_ptr<Video> video, bool sound, uint64_t start_ticks);
     ~SdlHost() override;
 
     void bind(pc::Machine& machine) override;
@@ -74,12 +76,16 @@ class SdlHost final : public DesktopHost {
     // on the clock when a wait runs, else kept for the next wait.
     void deliver(ScriptedKey input);
     void present_if_due();
+    // Opens the sound device; without one the game plays silently.
+    void open_sound();
     // Milliseconds of real time until the picture is due; UINT64_MAX when it is shown.
     uint64_t next_frame_ms();
 
     SdlSession session_;
     std::unique_ptr<Video> video_;
     std::unique_ptr<Audio> audio_;
+    bool sound_wanted_;        // the sound device is still to be opened
+    uint32_t speaker_hz_ = 0;  // the speaker as the program last set it
     Joysticks joysticks_;
     uint64_t start_ticks_;
     pc::Machine* machine_ = nullptr;

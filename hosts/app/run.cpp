@@ -18,8 +18,8 @@
 #include "hosts/headless/sound_log.h"
 #include "pc/machine.h"
 #ifdef MIRABOO_HAVE_DESKTOP
+#include "hosts/app/desktop_loader.h"
 #include "hosts/art/window_icon.h"
-#include "hosts/desktop/desktop_host.h"
 #endif
 
 namespace app {
@@ -124,7 +124,7 @@ int run_desktop(const Options& o, const Session& session, hosts::SoundLog& log) 
     desktop.icon_argb = art::window_icon_argb;
     desktop.icon_size = art::window_icon_size;
     std::string error;
-    std::unique_ptr<hosts::DesktopHost> host = hosts::DesktopHost::open(desktop, &error);
+    std::unique_ptr<hosts::DesktopHost> host = open_desktop_host(desktop, &error);
     if (!host) {
         std::fprintf(stderr, "miraboo: cannot open the window: %s\n", error.c_str());
         return 1;

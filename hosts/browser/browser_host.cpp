@@ -13,6 +13,11 @@ constexpr double frame_ms = 16;  // at most about 60 pictures a second
 // Behind real time by more than this (a background tab, a slow machine), the
 // machine does not race to catch up: real time is taken from there.
 constexpr double max_lag_ms = 250;
+// The machine may run ahead of real time by up to this much without the page
+// yielding: the one-millisecond idles of a program that looks at the keyboard
+// once more after drawing pass at once, and the next longer wait makes up
+// the difference.
+constexpr double lead_ms = 3;
 }  // namespace
 
 BrowserHost::BrowserHost() : real_origin_ms_(mb_real_ms()) {}
@@ -28,17 +33,18 @@ double BrowserHost::real_ms() const {
 }
 
 int BrowserHost::serve() {
-    int keys = 0;
+    int inputs = 0;
     if (!machine_) return 0;
     int e[5];
     while (mb_next_input(e)) {
         const PageInput input{static_cast<PageInputKind>(e[0]), static_cast<uint8_t>(e[1]),
                               e[2] != 0, e[3], static_cast<char32_t>(e[4])};
         deliver(*machine_, input);
-        if (input.kind != PageInputKind::modifiers) ++keys;
+        ++inputs;
     }
     int pad[4];
     pc::GamePort& port = machine_->game_port;
+    const pc::GamePort before = port;
     if (mb_gamepad(pad)) {
         gamepad_seen_ = true;
         port.x = axis_count(pad[0]);
@@ -50,16 +56,19 @@ int BrowserHost::serve() {
         port.x = port.y = 128;
         port.button1 = port.button2 = false;
     }
+    if (port.x != before.x || port.y != before.y || port.button1 != before.button1 ||
+        port.button2 != before.button2)
+        ++inputs;
     const double real = real_ms();
     if (machine_->screen.version() != painter_.painted_version() &&
         real >= last_paint_ms_ + frame_ms) {
         painter_.paint(machine_->screen);
         last_paint_ms_ = real;
     }
-    return keys;
+    return inputs;
 }
 
-double BrowserHost::pace(uint64_t until_ms, bool stop_on_key) {
+double BrowserHost::pace(uint64_t until_ms, bool stop_on_input) {
     for (;;) {
         double real = real_ms();
         const double now = static_cast<double>(clock_.now_ms());
@@ -68,15 +77,13 @@ double BrowserHost::pace(uint64_t until_ms, bool stop_on_key) {
             real = now;
         }
         if (real >= static_cast<double>(until_ms)) return real;
+        if (real + lead_ms >= static_cast<double>(until_ms)) return static_cast<double>(until_ms);
         double wait = static_cast<double>(until_ms) - real;
         // A changed screen is painted when its frame is due.
         if (machine_ && machine_->screen.version() != painter_.painted_version())
             wait = std::min(wait, std::max(0.0, last_paint_ms_ + frame_ms - real));
-        // A store the program made goes to the browser's storage before the
-        // page is the browser's again (it may be closed then).
-        settings_.check();
-        mb_wait(wait, stop_on_key);
-        if (serve() > 0 && stop_on_key) return real_ms();
+        mb_wait(wait, stop_on_input);
+        if (serve() > 0 && stop_on_input) return real_ms();
     }
 }
 
@@ -98,7 +105,9 @@ void BrowserHost::idle() {
         pace(deadline, false);
         return;
     }
-    // Polling steadily, the program can see only the next tick or a key.
+    // Polling steadily, the program can see nothing new before the deadline
+    // (the next tick, or no deadline at all when it reads only the keys) but
+    // an input.
     const double real = pace(deadline, true);
     clock_.advance_to(std::clamp<uint64_t>(static_cast<uint64_t>(real), now + 1, deadline));
 }

@@ -1,6 +1,6 @@
 // The browser host: the screen in the page's canvas, the speaker through Web
-// Audio, the keys, taps and gamepad of the page, the settings file in the
-// browser's storage. Machine time passes only in the program's waits; at the
+// Audio, the keys, taps and gamepad of the page (which also keeps the
+// settings file in the browser's storage). Machine time passes only in the program's waits; at the
 // end of each wait the host gives the page back to the browser until real
 // time has caught up, so the page never freezes and never spins.
 #pragma once
@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "hosts/browser/screen_painter.h"
-#include "hosts/browser/settings_mirror.h"
 #include "hosts/common/machine_clock.h"
 #include "pc/host.h"
 #include "pc/machine.h"
@@ -33,11 +32,13 @@ class BrowserHost : public pc::Host {
     // Real milliseconds on the machine's scale.
     double real_ms() const;
     // Takes the page's input, polls the gamepad, paints when due; the number
-    // of keys delivered.
+    // of inputs delivered (keys, modifier changes, a changed game port).
     int serve();
-    // Gives the page back to the browser until real time reaches until_ms;
-    // with stop_on_key, until a key comes first. Returns the real time then.
-    double pace(uint64_t until_ms, bool stop_on_key);
+    // Gives the page back to the browser until real time reaches until_ms
+    // (UINT64_MAX: never), less the lead the machine may have; with
+    // stop_on_input, until an input comes first. Returns the real time then,
+    // or until_ms when real time is within the lead of it.
+    double pace(uint64_t until_ms, bool stop_on_input);
 
     pc::Machine* machine_ = nullptr;
     MachineClock clock_;
@@ -45,7 +46,6 @@ class BrowserHost : public pc::Host {
     double last_paint_ms_ = -1e9;
     bool gamepad_seen_ = false;
     ScreenPainter painter_;
-    SettingsMirror settings_;
 };
 
 }  // namespace hosts

@@ -27,9 +27,6 @@ mergeInto(LibraryManager.library, {
   mb_speaker: function (ms, hz) {
     Module.page.speaker(ms, hz >>> 0);
   },
-  mb_store: function (bytes, length) {
-    Module.page.store(HEAPU8.slice(bytes, bytes + length));
-  },
   mb_shot: function (name) {
     Module.page.shot(UTF8ToString(name));
   },

@@ -10,54 +10,36 @@ var Module = typeof Module !== "undefined" ? Module : {};
   var output = [];
   Module.print = Module.printErr = function (text) { output.push(text); console.log(text); };
 
-  // ---- the screen: device pixels, enlarged by whole factors, then fitted smoothly
-  var view = $("screen"), viewCtx = view.getContext("2d");
+  // ---- the screen: the program's pixels in a small canvas; the view holds them
+  // enlarged by whole factors, and the browser fits the view to the 4:3
+  // picture smoothly (picture_fit.h), so no scaled copy is drawn here.
+  var stage = $("stage"), view = $("screen"), viewCtx = view.getContext("2d");
   var source = document.createElement("canvas"), sourceCtx = source.getContext("2d");
-  var enlarged = document.createElement("canvas"), enlargedCtx = enlarged.getContext("2d");
   source.width = 320; source.height = 200;
-  var fit = null, presentAsked = false;
+  var fit = null;
 
   function layout() {
-    var dpr = window.devicePixelRatio || 1;
-    var w = Math.max(1, Math.round(view.clientWidth * dpr));
-    var h = Math.max(1, Math.round(view.clientHeight * dpr));
-    if (view.width !== w || view.height !== h) { view.width = w; view.height = h; }
     if (!Module._mb_fit) return;
+    var dpr = window.devicePixelRatio || 1;
+    var w = Math.max(1, Math.round(stage.clientWidth * dpr));
+    var h = Math.max(1, Math.round(stage.clientHeight * dpr));
     var p = Module._mb_fit(w, h, source.width, source.height) >> 2;
     fit = { x: HEAP32[p], y: HEAP32[p + 1], w: HEAP32[p + 2], h: HEAP32[p + 3],
             fx: HEAP32[p + 4], fy: HEAP32[p + 5] };
-    enlarged.width = source.width * fit.fx;
-    enlarged.height = source.height * fit.fy;
-    enlargedCtx.imageSmoothingEnabled = false;
-    enlargedCtx.drawImage(source, 0, 0, enlarged.width, enlarged.height);
-    viewCtx.fillStyle = "#000";
-    viewCtx.fillRect(0, 0, w, h);
-    askPresent();
+    var style = view.style;
+    style.left = fit.x / dpr + "px";
+    style.top = fit.y / dpr + "px";
+    style.width = fit.w / dpr + "px";
+    style.height = fit.h / dpr + "px";
+    var ew = source.width * fit.fx, eh = source.height * fit.fy;
+    if (view.width !== ew || view.height !== eh) { view.width = ew; view.height = eh; }
+    enlarge(0, source.height);
   }
-  // Rows of the source changed since the view was last drawn (all: top 0, bottom height).
-  var dirtyTop = 0, dirtyBottom = 0;
-  function askPresent(top, bottom) {
-    dirtyTop = Math.min(dirtyTop, top === undefined ? 0 : top);
-    dirtyBottom = Math.max(dirtyBottom, bottom === undefined ? source.height : bottom);
-    if (presentAsked || testing) return;
-    presentAsked = true;
-    requestAnimationFrame(present);
-  }
-  // Draws the changed band of the view alone: its rows of the enlarged image,
-  // a row more on each side, fitted onto whole rows of the view.
-  function present() {
-    presentAsked = false;
-    var top = dirtyTop, bottom = dirtyBottom;
-    dirtyTop = source.height;
-    dirtyBottom = 0;
-    if (!fit || top >= bottom) return;
-    var scale = fit.h / enlarged.height;
-    var ey0 = Math.max(0, top - 1) * fit.fy, ey1 = Math.min(source.height, bottom + 1) * fit.fy;
-    var dy0 = Math.floor(fit.y + ey0 * scale), dy1 = Math.min(fit.y + fit.h, Math.ceil(fit.y + ey1 * scale));
-    var sy0 = (dy0 - fit.y) / scale, sy1 = Math.min(enlarged.height, (dy1 - fit.y) / scale);
-    if (sy1 <= sy0) return;
-    viewCtx.imageSmoothingEnabled = true;
-    viewCtx.drawImage(enlarged, 0, sy0, enlarged.width, sy1 - sy0, fit.x, dy0, fit.w, dy1 - dy0);
+  // Rows y0 .. y1 - 1 of the source into the view, each pixel a whole block.
+  function enlarge(y0, y1) {
+    viewCtx.imageSmoothingEnabled = false;
+    viewCtx.drawImage(source, 0, y0, source.width, y1 - y0,
+                      0, y0 * fit.fy, source.width * fit.fx, (y1 - y0) * fit.fy);
   }
   window.addEventListener("resize", layout);
   document.addEventListener("fullscreenchange", layout);
@@ -68,25 +50,35 @@ var Module = typeof Module !== "undefined" ? Module : {};
     if (resized) { source.width = width; source.height = height; }
     sourceCtx.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, rows), 0, y0);
     if (testing) return;
-    if (resized || !fit) { layout(); return; }
-    enlargedCtx.imageSmoothingEnabled = false;
-    enlargedCtx.drawImage(source, 0, y0, width, rows, 0, y0 * fit.fy, width * fit.fx, rows * fit.fy);
-    askPresent(y0, y0 + rows);
+    if (resized || !fit) layout();
+    else enlarge(y0, y0 + rows);
   };
 
   // ---- waiting: the program gives the page back to the browser
-  var waker = null;
+  // A wait of ms milliseconds (beyond what a timer can count: until an input)
+  // sets one timer; waking on input, with a gamepad connected, it also looks
+  // at the gamepad every frame and ends when its state changed.
+  var waker = null, longest_ms = 0x7fffffff;
   page.wait = function (ms, wakeOnInput, done) {
-    var finished = false;
+    var finished = false, timer = null, padTimer = null;
     function finish() {
       if (finished) return;
       finished = true;
       clearTimeout(timer);
+      clearTimeout(padTimer);
       if (waker === finish) waker = null;
       done();
     }
-    var timer = setTimeout(finish, ms);
-    if (wakeOnInput) waker = finish;
+    function watchPad() {
+      padTimer = null;
+      if (!padConnected) return;
+      if (padState() !== padReported) { finish(); return; }
+      padTimer = setTimeout(watchPad, 16);
+    }
+    if (ms < longest_ms) timer = setTimeout(finish, Math.max(0, ms));
+    if (!wakeOnInput) return;
+    waker = finish;
+    watchPad();
   };
   function wake() { if (waker) waker(); }
 
@@ -176,11 +168,26 @@ var Module = typeof Module !== "undefined" ? Module : {};
   $("full").addEventListener("click", function () { toggleFullScreen(); view.focus(); });
 
   // ---- the gamepad as the game port
-  var padConnected = false;
+  var padConnected = false, padReported = null;
   window.addEventListener("gamepadconnected", function () { padConnected = true; wake(); });
+  window.addEventListener("gamepaddisconnected", function () { wake(); });
+  // The state at about the game port's resolution, as a string: null when
+  // no gamepad (so a stick's faint jitter does not count as a change).
+  function padState(s) {
+    if (s === undefined) s = readPad();
+    return s ? [s[0] >> 8, s[1] >> 8, s[2], s[3]].join() : null;
+  }
   page.gamepad = function () {
+    var s = readPad();
+    padReported = padState(s);
+    return s;
+  };
+  // The first gamepad: x, y (-32768..32767), button 1, button 2; null when
+  // there is none or the browser will not tell.
+  function readPad() {
     if (!padConnected || !navigator.getGamepads) return null;
-    var pads = navigator.getGamepads(), pad = null;
+    var pads = null, pad = null;
+    try { pads = navigator.getGamepads() || []; } catch (err) { pads = []; }
     for (var i = 0; i < pads.length && !pad; ++i) if (pads[i] && pads[i].connected) pad = pads[i];
     if (!pad) { padConnected = false; return null; }
     var b = function (n) { return pad.buttons[n] ? pad.buttons[n].pressed : false; };
@@ -191,7 +198,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
     if (b(13)) y = 1;
     var axis = function (v) { return Math.max(-32768, Math.min(32767, Math.round(v * 32767))); };
     return [axis(x), axis(y), b(0) ? 1 : 0, b(1) ? 1 : 0];
-  };
+  }
 
   // ---- the speaker: a square wave, changes placed on the audio clock
   var audio = null, osc = null, gain = null, origin = null;
@@ -260,15 +267,26 @@ var Module = typeof Module !== "undefined" ? Module : {};
     });
   }
   // One put of the whole file: the stored copy is the old one or the new one.
-  page.store = function (bytes) {
+  function store(bytes) {
     if (!db) return;
     try { db.transaction("files", "readwrite").objectStore("files").put(bytes, SETTINGS); }
     catch (err) { /* storage gone: the settings live on in memory */ }
-  };
+  }
+  // The program stores the file whole under another name and renames it over
+  // the old one: each such rename is a store, mirrored at once.
+  function mirrorStores() {
+    var rename = FS.rename;
+    FS.rename = function (from, to) {
+      rename(from, to);
+      if (to === SETTINGS || /\/miraboo\.dat$/.test(to)) {
+        try { store(FS.readFile(SETTINGS)); } catch (err) { /* no file: nothing kept */ }
+      }
+    };
+  }
 
   // ---- start and end
   var running = false, ready = new Promise(function (resolve) {
-    Module.onRuntimeInitialized = resolve;
+    Module.onRuntimeInitialized = function () { mirrorStores(); resolve(); };
   });
   var machine = params.get("machine") || "ega";
   if (["ega", "cga", "tandy"].indexOf(machine) < 0) machine = "ega";

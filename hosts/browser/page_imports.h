@@ -29,9 +29,6 @@ int mb_gamepad(int* state);
 // The speaker: a square wave of hz hertz (0 = silent) from machine time ms on.
 void mb_speaker(double ms, uint32_t hz);
 
-// The settings file changed: its bytes, to keep in the browser's storage.
-void mb_store(const uint8_t* bytes, int length);
-
 // A test run's shot time came: the page keeps its screen under this name.
 void mb_shot(const char* name);
 

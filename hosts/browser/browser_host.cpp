@@ -17,7 +17,7 @@ constexpr double max_lag_ms = 250;
 // yielding: the one-millisecond idles of a program that looks at the keyboard
 // once more after drawing pass at once, and the next longer wait makes up
 // the difference.
-constexpr double lead_ms = 3;
+constexpr double lead_ms = 8;
 }  // namespace
 
 BrowserHost::BrowserHost() : real_origin_ms_(mb_real_ms()) {}

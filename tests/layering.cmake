@@ -1,6 +1,7 @@
 # Fails when a file includes what its layer may not:
 #  - SDL anywhere but hosts/desktop/;
 #  - Emscripten anywhere but hosts/browser/;
+#  - the desktop host's headers from the browser host (shared pieces live in hosts/common/);
 #  - pc/ or hosts/ headers from the game folders (they go through platform/).
 set(failures "")
 file(GLOB_RECURSE all_files ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
@@ -15,6 +16,9 @@ foreach(f ${all_files})
             string(APPEND failures "${rel}: ${line}\n")
         endif()
         if(line MATCHES "emscripten" AND NOT rel MATCHES "^hosts/browser/")
+            string(APPEND failures "${rel}: ${line}\n")
+        endif()
+        if(rel MATCHES "^hosts/browser/" AND line MATCHES "\"hosts/desktop/")
             string(APPEND failures "${rel}: ${line}\n")
         endif()
         if(rel MATCHES "^(toolkit|shell|equation|construct|depot|patterns)/"

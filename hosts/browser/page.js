@@ -203,8 +203,14 @@ var Module = typeof Module !== "undefined" ? Module : {};
   // ---- the speaker: a square wave, changes placed on the audio clock
   var audio = null, osc = null, gain = null, origin = null;
   var lead_s = 0.012, loudness = 0.12;
+  // How late each speaker change is heard, in ms: how far ahead the page
+  // placed it on the audio clock, and the browser's own latencies then (its
+  // processing and the output device).
+  var latencies_ms = [];
   function unlockAudio() {
     try {
+      // A context the browser closed is gone for good: a new one takes over.
+      if (audio && audio.state === "closed") { audio = null; origin = null; }
       if (!audio) {
         var Context = window.AudioContext || window.webkitAudioContext;
         if (!Context) return;
@@ -230,6 +236,9 @@ var Module = typeof Module !== "undefined" ? Module : {};
       var on = hz > 0 && hz < 20000;
       if (on) osc.frequency.setValueAtTime(hz, t);
       gain.gain.setTargetAtTime(on ? loudness : 0, t, 0.0015);
+      latencies_ms.push([1000 * (t - audio.currentTime),
+                         1000 * ((audio.baseLatency || 0) + (audio.outputLatency || 0))]);
+      if (latencies_ms.length > 256) latencies_ms.shift();
     } catch (err) { /* sound lost: the game goes on */ }
   };
   document.addEventListener("pointerdown", unlockAudio);
@@ -360,6 +369,9 @@ var Module = typeof Module !== "undefined" ? Module : {};
         });
       });
     },
+    // The latencies of the last speaker changes (at most 256), each as
+    // [placed ahead, the browser's own] in ms.
+    soundLatencies: function () { return latencies_ms.slice(); },
     // What the page's screen shows now: width, height, RGBA.
     screenPixels: function () { return sourceCtx.getImageData(0, 0, source.width, source.height); },
   };

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "hosts/common/key_input.h"
 #include "hosts/common/key_stroke.h"
 #include "hosts/common/layout_key.h"
-#include "hosts/desktop/key_input.h"
 
 namespace hosts {
 

@@ -1,8 +1,8 @@
 // What the window system tells the desktop host: keys and the characters the
 // user's layout types with them, closing the window, the window's changes and
 // the controllers.
+#include "hosts/common/key_input.h"
 #include "hosts/common/pc_charset.h"
-#include "hosts/desktop/key_input.h"
 #include "hosts/desktop/keymap.h"
 #include "hosts/desktop/sdl_host.h"
 

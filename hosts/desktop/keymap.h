@@ -3,16 +3,11 @@
 // is one of the separate grey cursor keys of an enhanced keyboard.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
-namespace hosts {
+#include "hosts/common/pc_key.h"
 
-struct PcKey {
-    uint8_t scan;
-    bool grey;
-    bool operator==(const PcKey&) const = default;
-};
+namespace hosts {
 
 // The PC key behind an SDL scancode; nothing for keys a PC keyboard lacks
 // (F11 and F12, which the window keeps for itself, among them).

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hosts/desktop/key_input.h"
+#include "hosts/common/key_input.h"
 #include "pc/keyboard.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "hosts/desktop/key_input.h"
+#include "hosts/common/key_input.h"
 
 #include "hosts/common/key_stroke.h"
 

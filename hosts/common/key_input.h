@@ -1,8 +1,9 @@
-// Key presses from the window into the PC keyboard: the held modifiers go into
-// the shift flag word, every other key down (and each repeat) is pressed.
+// Key presses from a window or a page into the PC keyboard: the held
+// modifiers go into the shift flag word, every other key down (and each
+// repeat) is pressed.
 #pragma once
 
-#include "hosts/desktop/keymap.h"
+#include "hosts/common/pc_key.h"
 #include "pc/keyboard.h"
 
 namespace hosts {

@@ -95,7 +95,9 @@ void BrowserHost::sleep_until_ms(uint64_t deadline_ms) {
 
 void BrowserHost::idle() {
     const uint64_t now = clock_.now_ms();
-    const uint64_t deadline = clock_.idle_deadline_ms();
+    uint64_t deadline = clock_.idle_deadline_ms();
+    // Waiting on the keyboard alone, with nothing scheduled: until an input.
+    if (clock_.waits_on_input() && !clock_.has_events()) deadline = UINT64_MAX;
     if (serve() > 0) {  // input ends the idle at once
         clock_.advance_to(now + 1);
         return;
@@ -106,8 +108,7 @@ void BrowserHost::idle() {
         return;
     }
     // Polling steadily, the program can see nothing new before the deadline
-    // (the next tick, or no deadline at all when it reads only the keys) but
-    // an input.
+    // but an input.
     const double real = pace(deadline, true);
     clock_.advance_to(std::clamp<uint64_t>(static_cast<uint64_t>(real), now + 1, deadline));
 }

@@ -16,6 +16,14 @@ function lightGreen(page) {
   });
 }
 
+// The fake gamepad goes on, off or throwing, and the page hears of it.
+function setPad(page, state, event) {
+  return page.evaluate(([state, event]) => {
+    window.fakePad.state = state;
+    window.dispatchEvent(new Event(event));
+  }, [state, event]);
+}
+
 lib.main("faults", async () => {
   const server = await lib.serve();
   const browser = await lib.launch();
@@ -41,16 +49,10 @@ lib.main("faults", async () => {
     await page.goto(server.url);
     await page.keyboard.press("x");
     await page.waitForTimeout(1000);
-    await page.evaluate(() => {
-      window.fakePad.state = "on";
-      window.dispatchEvent(new Event("gamepadconnected"));
-    });
+    await setPad(page, "on", "gamepadconnected");
     await page.waitForTimeout(500);
     await page.evaluate(() => window.contexts[0].suspend());
-    await page.evaluate(() => {
-      window.fakePad.state = "none";
-      window.dispatchEvent(new Event("gamepaddisconnected"));
-    });
+    await setPad(page, "none", "gamepaddisconnected");
     await page.waitForTimeout(500);
     await page.keyboard.press("Space");
     await page.waitForTimeout(1500);
@@ -58,10 +60,7 @@ lib.main("faults", async () => {
     lib.check(menu > 5000, `no picture menu after the gamepad went and the sound was suspended (${menu})`);
 
     await page.evaluate(() => window.contexts[0].close());
-    await page.evaluate(() => {
-      window.fakePad.state = "throws";
-      window.dispatchEvent(new Event("gamepadconnected"));
-    });
+    await setPad(page, "throws", "gamepadconnected");
     await page.waitForTimeout(500);
     await page.keyboard.press("Alt+KeyM");
     await page.waitForTimeout(1500);

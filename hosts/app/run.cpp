@@ -140,7 +140,12 @@ int run_desktop(const Options& o, const Session& session, hosts::SoundLog& log) 
         warn_late_shots(o, *o.until_ms);
         host->at(*o.until_ms, [](pc::Machine&) { throw pc::ProgramExit{124}; });
     }
-    return record_and_run(machine, session);
+    const int status = record_and_run(machine, session);
+    // The process ends next: the window goes at once, and what SDL holds is
+    // let go with the process rather than torn down piece by piece.
+    host->leave();
+    static_cast<void>(host.release());  // left to the process's end
+    return status;
 }
 #endif
 

@@ -58,6 +58,10 @@ uint64_t Audio::rest(uint64_t now_ms) {
     return 100;
 }
 
+void Audio::hush() {
+    if (!resting_) SDL_PauseAudioDevice(device_, 1);  // a resting device plays nothing already
+}
+
 void SDLCALL Audio::callback(void* self, Uint8* stream, int length) {
     auto* audio = static_cast<Audio*>(self);
     audio->schedule_->fill(reinterpret_cast<float*>(stream),

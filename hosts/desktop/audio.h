@@ -38,6 +38,9 @@ class Audio {
     // when only a tone can change anything.
     uint64_t rest(uint64_t now_ms);
 
+    // Silences the device for good (the program is ending), at once.
+    void hush();
+
     static constexpr uint64_t rest_after_ms = 2000;  // longer than a pause inside a tune
 
    private:

@@ -61,6 +61,11 @@ void SdlHost::bind(pc::Machine& machine) {
     redraw_ = true;
 }
 
+void SdlHost::leave() {
+    video_->hide();
+    if (audio_) audio_->hush();
+}
+
 void SdlHost::at(uint64_t at_ms, std::function<void(pc::Machine&)> action) {
     clock_.at(at_ms, std::move(action));
 }

@@ -41,6 +41,12 @@ class DesktopHost : public pc::Host {
     // Called with every input from the window, keyboard or controllers as it
     // reaches the machine, its at_ms the machine time it came at.
     virtual void on_input(std::function<void(const ScriptedKey&)> listener) = 0;
+    // The program has ended and the process ends next: takes the window off
+    // the screen and stops the sound at once. The host may then be left to
+    // the process's end instead of destroyed (the window system and the sound
+    // server let go of both at once then, where an orderly teardown keeps the
+    // player waiting); destroying it stays safe.
+    virtual void leave() = 0;
 };
 
 }  // namespace hosts

@@ -42,6 +42,8 @@ class SdlHost final : public DesktopHost {
         input_listener_ = std::move(listener);
     }
 
+    void leave() override;
+
     uint64_t now_ms() override { return clock_.now_ms(); }
     void sleep_until_ms(uint64_t deadline_ms) override;
     void idle() override;

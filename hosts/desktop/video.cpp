@@ -147,6 +147,10 @@ void Video::set_fullscreen(bool full) {
     SDL_ShowCursor(full ? SDL_DISABLE : SDL_ENABLE);
 }
 
+void Video::hide() {
+    SDL_HideWindow(window_);
+}
+
 void Video::toggle_fullscreen() {
     set_fullscreen((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0);
 }

@@ -31,6 +31,8 @@ class Video {
     // window system may have lost it).
     void present(const pc::Screen& screen);
     void toggle_fullscreen();
+    // Takes the window off the screen (it is not shown again).
+    void hide();
 
    private:
     Video() = default;

@@ -70,6 +70,16 @@ TEST_F(DesktopHost, ReportsEverySpeakerChangeAtItsTime) {
     EXPECT_GE(sounds[2].first - sounds[1].first, 30u);
 }
 
+TEST_F(DesktopHost, LeavingMidToneStillReportsSoundsAndStaysSafeToDestroy) {
+    std::vector<uint32_t> sounds;
+    host->on_sound([&](uint64_t, uint32_t hz) { sounds.push_back(hz); });
+    machine->speaker.on(440);
+    machine->delay_ms(50);  // the first picture is shown and the sound device opened
+    host->leave();
+    machine->speaker.off();  // what the program still does reaches the sound log
+    EXPECT_EQ(sounds, (std::vector<uint32_t>{440, 0}));
+}  // TearDown destroys the host that has left
+
 TEST_F(DesktopHost, TextModeKeyWaitsForAKeyOrTheWindowToClose) {
     if (isatty(STDIN_FILENO)) GTEST_SKIP() << "standard input is a terminal: the key comes from it";
     host->at(host->now_ms() + 10, [](pc::Machine& m) { m.keyboard.press(0x15); });  // Y

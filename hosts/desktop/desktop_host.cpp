@@ -7,6 +7,7 @@
 
 #include "hosts/common/deliver_input.h"
 #include "hosts/desktop/sdl_host.h"
+#include "hosts/desktop/session_bus.h"
 #include "hosts/desktop/video_drivers.h"
 
 namespace hosts {
@@ -19,6 +20,7 @@ constexpr uint64_t text_key_poll_ms = 50;
 
 std::unique_ptr<DesktopHost> DesktopHost::open(const DesktopOptions& options, std::string* error) {
     if (!choose_video_drivers(error)) return nullptr;
+    forgo_bus_autolaunch();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (error) *error = no_window_reason();
         SDL_Quit();

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "hosts/desktop/prefault.h"
+
 namespace hosts {
 
 std::unique_ptr<Video> Video::open(const DesktopOptions& options, std::string* error) {
@@ -109,6 +111,7 @@ void Video::present(const pc::Screen& screen) {
     SDL_Rect area{0, 0, surface->w, surface->h};  // what to show
     if (whole || !rows.empty()) {
         if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+        if (new_surface) prefault(target->pixels, static_cast<size_t>(target->pitch) * target->h);
         if (whole) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
         if (graphics && fit.width > 0) {
             auto* pixels = static_cast<uint8_t*>(target->pixels);

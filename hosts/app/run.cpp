@@ -116,6 +116,10 @@ int run_headless(const Options& o, const Session& session, hosts::SoundLog& log)
 }
 
 #ifdef MIRABOO_HAVE_DESKTOP
+// The desktop host once the game has ended: held to the process's end and
+// never destroyed (see run_desktop).
+hosts::DesktopHost* left_desktop_host = nullptr;
+
 int run_desktop(const Options& o, const Session& session, hosts::SoundLog& log) {
     hosts::DesktopOptions desktop;
     desktop.mute = o.mute;
@@ -144,7 +148,7 @@ int run_desktop(const Options& o, const Session& session, hosts::SoundLog& log) 
     // The process ends next: the window goes at once, and what SDL holds is
     // let go with the process rather than torn down piece by piece.
     host->leave();
-    static_cast<void>(host.release());  // left to the process's end
+    left_desktop_host = host.release();
     return status;
 }
 #endif

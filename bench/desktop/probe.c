@@ -69,11 +69,11 @@ SDL_AudioDeviceID SDL_OpenAudioDevice(const char* device, int capture, const SDL
                                       SDL_AudioSpec* have, int changes) {
     static SDL_AudioDeviceID (*real)(const char*, int, const SDL_AudioSpec*, SDL_AudioSpec*, int);
     if (!real) real = dlsym(RTLD_NEXT, "SDL_OpenAudioDevice");
-    SDL_AudioSpec spec = *want;
-    if (spec.callback) {
-        app_callback = spec.callback;
-        spec.callback = watch;
+    SDL_AudioSpec wanted = *want;
+    if (wanted.callback) {
+        app_callback = wanted.callback;
+        wanted.callback = watch;
     }
     was_silent = 1;
-    return real(device, capture, &spec, have, changes);
+    return real(device, capture, &wanted, have, changes);
 }

@@ -95,9 +95,8 @@ void BrowserHost::sleep_until_ms(uint64_t deadline_ms) {
 
 void BrowserHost::idle() {
     const uint64_t now = clock_.now_ms();
-    uint64_t deadline = clock_.idle_deadline_ms();
     // Waiting on the keyboard alone, with nothing scheduled: until an input.
-    if (clock_.waits_on_input() && !clock_.has_events()) deadline = UINT64_MAX;
+    const uint64_t deadline = clock_.live_idle_deadline_ms();
     if (serve() > 0) {  // input ends the idle at once
         clock_.advance_to(now + 1);
         return;

@@ -48,6 +48,11 @@ uint64_t MachineClock::idle_deadline_ms() {
     return std::max(now_ + 1, std::min(next_tick_ms(now_), next_event_ms()));
 }
 
+uint64_t MachineClock::live_idle_deadline_ms() {
+    const uint64_t deadline = idle_deadline_ms();
+    return waits_on_input() && !has_events() ? UINT64_MAX : deadline;
+}
+
 void MachineClock::advance_to(uint64_t deadline_ms) {
     while (!events_.empty() && events_.begin()->first <= deadline_ms) {
         auto it = events_.begin();

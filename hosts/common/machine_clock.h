@@ -56,6 +56,10 @@ class MachineClock {
     // are not scheduled on the clock in advance may end it at its next input
     // instead, however late, as a host with them scheduled would.
     bool waits_on_input() const { return key_only_idles_ >= steady_idles; }
+    // idle_deadline_ms() for a host whose inputs come as they happen, not
+    // scheduled in advance: an idle that waits on the input alone with
+    // nothing scheduled ends only at the host's next input (UINT64_MAX).
+    uint64_t live_idle_deadline_ms();
 
     static constexpr int steady_idles = 3;
 

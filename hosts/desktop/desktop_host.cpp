@@ -160,10 +160,8 @@ void SdlHost::sleep_until_ms(uint64_t deadline_ms) {
 }
 
 void SdlHost::idle() {
-    uint64_t deadline = clock_.idle_deadline_ms();
-    // Waiting on the keyboard alone, with nothing scheduled: sleep until an input.
-    if (clock_.waits_on_input() && !clock_.has_events()) deadline = UINT64_MAX;
-    wait(deadline, true);
+    // Waiting on the keyboard alone, with nothing scheduled: sleeps until an input.
+    wait(clock_.live_idle_deadline_ms(), true);
 }
 
 void SdlHost::speaker_changed(uint32_t hz) {

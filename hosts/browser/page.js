@@ -13,9 +13,14 @@ var Module = typeof Module !== "undefined" ? Module : {};
   // ---- the screen: the program's pixels in a small canvas; the view holds them
   // enlarged by whole factors, and the browser fits the view to the 4:3
   // picture smoothly (picture_fit.h), so no scaled copy is drawn here.
-  var stage = $("stage"), view = $("screen"), viewCtx = view.getContext("2d");
+  // The view is presented on its own (desynchronized), so a changed picture
+  // does not make the whole page draw a frame.
+  var stage = $("stage"), view = $("screen");
+  var viewCtx = view.getContext("2d", { desynchronized: true, alpha: false });
   var source = document.createElement("canvas"), sourceCtx = source.getContext("2d");
   source.width = 320; source.height = 200;
+  // The source's pixels, kept between paints: only the changed rows are copied in.
+  var pixels = new ImageData(source.width, source.height);
   var fit = null;
 
   function layout() {
@@ -47,8 +52,12 @@ var Module = typeof Module !== "undefined" ? Module : {};
   var page = Module.page = {};
   page.paint = function (y0, rows, width, height, rgba) {
     var resized = source.width !== width || source.height !== height;
-    if (resized) { source.width = width; source.height = height; }
-    sourceCtx.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, rows), 0, y0);
+    if (resized) {
+      source.width = width; source.height = height;
+      pixels = new ImageData(width, height);
+    }
+    pixels.data.set(rgba, y0 * width * 4);
+    sourceCtx.putImageData(pixels, 0, 0, 0, y0, width, rows);
     if (testing) return;
     if (resized || !fit) layout();
     else enlarge(y0, y0 + rows);

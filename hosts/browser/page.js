@@ -2,6 +2,9 @@
 // the canvas, the keys, the touch strip, the gamepad, the sound, the storage
 // of the settings file, the start and goodbye screens, and the test hook.
 var Module = typeof Module !== "undefined" ? Module : {};
+// The page has said it cannot run the game (index.html); the program's
+// script stops here, with that reason, rather than failing further on.
+if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser with WebAssembly");
 (function () {
   "use strict";
   var $ = function (id) { return document.getElementById(id); };

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "hosts/common/adapter_names.h"
+#include "hosts/common/decimal.h"
 
 namespace app {
 
@@ -73,13 +74,7 @@ const char usage[] =
 
 // A whole decimal number of at most 15 digits, or nullopt.
 std::optional<uint64_t> number(std::string_view s) {
-    if (s.empty() || s.size() > 15) return std::nullopt;
-    uint64_t n = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + static_cast<uint64_t>(c - '0');
-    }
-    return n;
+    return hosts::parse_decimal(s, 15);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "hosts/common/decimal.h"
 #include "pc/keyboard.h"
 
 namespace hosts {
@@ -52,13 +53,7 @@ std::string lower(std::string_view s) {
 
 // A number of 1 or 2 digits after a prefix ("f10", "kp3"), or -1.
 int small_number(std::string_view s) {
-    if (s.empty() || s.size() > 2) return -1;
-    int n = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return -1;
-        n = n * 10 + (c - '0');
-    }
-    return n;
+    return static_cast<int>(parse_decimal(s, 2).value_or(-1));
 }
 
 std::optional<Key> named_key(std::string_view token) {
@@ -117,13 +112,8 @@ int hex_byte(std::string_view s) {
 
 // A decimal count 0..255 of 1 to 3 digits, or -1.
 int axis_count(std::string_view s) {
-    if (s.empty() || s.size() > 3) return -1;
-    int n = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return -1;
-        n = n * 10 + (c - '0');
-    }
-    return n <= 255 ? n : -1;
+    const uint64_t n = parse_decimal(s, 3).value_or(256);
+    return n <= 255 ? static_cast<int>(n) : -1;
 }
 
 // The flag bits of the held keys, in the order the held: token names them.
@@ -232,13 +222,7 @@ std::optional<ScriptedKey> input_named(std::string_view token) {
 
 // The milliseconds of a timing token's digits; nullopt when not a number.
 std::optional<uint64_t> milliseconds(std::string_view digits) {
-    if (digits.empty() || digits.size() > 12) return std::nullopt;
-    uint64_t n = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + static_cast<uint64_t>(c - '0');
-    }
-    return n;
+    return parse_decimal(digits, 12);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "hosts/common/adapter_names.h"
+#include "hosts/common/decimal.h"
 
 namespace hosts {
 
@@ -15,10 +16,7 @@ namespace {
 constexpr char first_line[] = "miraboo-replay 1 program 2.2";
 
 bool digits_only(std::string_view s) {
-    if (s.empty() || s.size() > 15) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
+    return parse_decimal(s, 15).has_value();
 }
 
 // The second line's options; false and *error on a bad one.

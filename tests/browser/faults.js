@@ -6,14 +6,8 @@
 const lib = require("./lib");
 
 // Light green pixels on the page's screen: the picture menu has thousands.
-function lightGreen(page) {
-  return page.evaluate(() => {
-    const c = window.miraboo.screenPixels();
-    let n = 0;
-    for (let o = 0; o < c.data.length; o += 4)
-      if (c.data[o] === 0x55 && c.data[o + 1] === 0xff && c.data[o + 2] === 0x55) ++n;
-    return n;
-  });
+async function lightGreen(page) {
+  return (await lib.colours(page)).lightgreen;
 }
 
 // The fake gamepad goes on, off or throwing, and the page hears of it.

@@ -54,6 +54,37 @@ function tempDir() {
   return fs.mkdtempSync(path.join(os.tmpdir(), "miraboo-browser-"));
 }
 
+// Counts of some standard colours in the page's screen (optionally in a box).
+function colours(page, box) {
+  return page.evaluate((box) => {
+    const c = window.miraboo.screenPixels();
+    const x0 = box ? box[0] : 0, y0 = box ? box[1] : 0;
+    const x1 = box ? box[2] : c.width, y1 = box ? box[3] : c.height;
+    const n = { blue: 0, lightgreen: 0, yellow: 0 };
+    for (let y = y0; y < y1; ++y)
+      for (let x = x0; x < x1; ++x) {
+        const o = (y * c.width + x) * 4, rgb = (c.data[o] << 16) | (c.data[o + 1] << 8) | c.data[o + 2];
+        if (rgb === 0x0000aa) ++n.blue;
+        if (rgb === 0x55ff55) ++n.lightgreen;
+        if (rgb === 0xffff55) ++n.yellow;
+      }
+    return n;
+  }, box);
+}
+
+// What the page's storage holds under "miraboo.dat", as bytes (null: nothing).
+function storedSettings(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open("miraboo", 1);
+    open.onupgradeneeded = () => open.result.createObjectStore("files");
+    open.onsuccess = () => {
+      const get = open.result.transaction("files").objectStore("files").get("miraboo.dat");
+      get.onsuccess = () => resolve(get.result ? Array.from(get.result) : null);
+    };
+    open.onerror = () => resolve(null);
+  }));
+}
+
 // Fails the test with a message.
 function check(condition, message) {
   if (!condition) throw new Error(message);
@@ -66,4 +97,4 @@ function main(name, body) {
     (err) => { console.error(`${name}: FAILED\n${err && err.stack ? err.stack : err}`); process.exit(1); });
 }
 
-module.exports = { root, site, singleFile, launch, serve, tempDir, check, main };
+module.exports = { root, site, singleFile, launch, serve, tempDir, colours, storedSettings, check, main };

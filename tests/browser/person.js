@@ -5,35 +5,6 @@
 "use strict";
 const lib = require("./lib");
 
-// Counts of some standard colours in the page's screen (optionally in a box).
-function colours(page, box) {
-  return page.evaluate((box) => {
-    const c = window.miraboo.screenPixels();
-    const x0 = box ? box[0] : 0, y0 = box ? box[1] : 0;
-    const x1 = box ? box[2] : c.width, y1 = box ? box[3] : c.height;
-    const n = { blue: 0, lightgreen: 0, yellow: 0 };
-    for (let y = y0; y < y1; ++y)
-      for (let x = x0; x < x1; ++x) {
-        const o = (y * c.width + x) * 4, rgb = (c.data[o] << 16) | (c.data[o + 1] << 8) | c.data[o + 2];
-        if (rgb === 0x0000aa) ++n.blue;
-        if (rgb === 0x55ff55) ++n.lightgreen;
-        if (rgb === 0xffff55) ++n.yellow;
-      }
-    return n;
-  }, box);
-}
-
-function storedSettings(page) {
-  return page.evaluate(() => new Promise((resolve) => {
-    const open = indexedDB.open("miraboo", 1);
-    open.onsuccess = () => {
-      const get = open.result.transaction("files").objectStore("files").get("miraboo.dat");
-      get.onsuccess = () => resolve(get.result ? Array.from(get.result) : null);
-    };
-    open.onerror = () => resolve(null);
-  }));
-}
-
 async function press(page, key, pause_ms = 700) {
   await page.keyboard.press(key);
   await page.waitForTimeout(pause_ms);
@@ -51,25 +22,25 @@ lib.main("person", async () => {
     lib.check(await page.isVisible("#start"), "no start screen");
     await press(page, "x", 1500);
     lib.check(!(await page.isVisible("#start")), "the start screen stayed after a key");
-    const title = await colours(page);
+    const title = await lib.colours(page);
     lib.check(title.blue > 5000, `no title screen (blue pixels: ${title.blue})`);
 
     await press(page, "Space", 1200);
-    const menu = await colours(page);
+    const menu = await lib.colours(page);
     lib.check(menu.lightgreen > 5000, `no picture menu (light green pixels: ${menu.lightgreen})`);
     await press(page, "Space", 6000);  // the arrow starts at EQUATION, addition
-    const game = await colours(page);
+    const game = await lib.colours(page);
     lib.check(game.lightgreen < menu.lightgreen / 2, "EQUATION did not start");
     // The answer is one digit: the first digit that is right makes the "?" go.
     const question = [500, 120, 600, 190];
-    lib.check((await colours(page, question)).yellow > 100, "no question mark in EQUATION");
+    lib.check((await lib.colours(page, question)).yellow > 100, "no question mark in EQUATION");
     let answered = false;
     for (const d of "0123456789") {
       await press(page, d, 500);
-      if ((await colours(page, question)).yellow === 0) { answered = true; break; }
+      if ((await lib.colours(page, question)).yellow === 0) { answered = true; break; }
     }
     lib.check(answered, "no digit answered the problem");
-    lib.check((await storedSettings(page)) !== null, "choosing a game stored no settings");
+    lib.check((await lib.storedSettings(page)) !== null, "choosing a game stored no settings");
 
     // The text menu: EQUATIONS with the options Enter gives (highest number 6).
     await page.waitForTimeout(4000);
@@ -77,7 +48,7 @@ lib.main("person", async () => {
     await page.keyboard.press("Alt+KeyM");
     await page.waitForTimeout(1500);
     for (let i = 0; i < 4; ++i) await press(page, "Enter", 1000);
-    const stored = await storedSettings(page);
+    const stored = await lib.storedSettings(page);
     lib.check(stored && stored[3] === 6, `the text menu's options were not stored: ${JSON.stringify(stored)}`);
 
     await page.reload();

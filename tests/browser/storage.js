@@ -34,19 +34,6 @@ function nativeStored() {
   }
 }
 
-// What the page's storage holds under "miraboo.dat" (null: nothing).
-function stored(page) {
-  return page.evaluate(() => new Promise((resolve) => {
-    const open = indexedDB.open("miraboo", 1);
-    open.onupgradeneeded = () => open.result.createObjectStore("files");
-    open.onsuccess = () => {
-      const get = open.result.transaction("files").objectStore("files").get("miraboo.dat");
-      get.onsuccess = () => resolve(get.result ? Array.from(get.result) : null);
-    };
-    open.onerror = () => resolve(null);
-  }));
-}
-
 function store(page, bytes) {
   return page.evaluate((bytes) => new Promise((resolve, reject) => {
     const open = indexedDB.open("miraboo", 1);
@@ -62,14 +49,8 @@ function store(page, bytes) {
 }
 
 // Light green pixels on the page's screen: the picture menu has thousands.
-function lightGreen(page) {
-  return page.evaluate(() => {
-    const c = window.miraboo.screenPixels();
-    let n = 0;
-    for (let o = 0; o < c.data.length; o += 4)
-      if (c.data[o] === 0x55 && c.data[o + 1] === 0xff && c.data[o + 2] === 0x55) ++n;
-    return n;
-  });
+async function lightGreen(page) {
+  return (await lib.colours(page)).lightgreen;
 }
 
 // Start, title, picture menu, EQUATION chosen: the light green of the menu
@@ -107,7 +88,7 @@ lib.main("storage", async () => {
       await page.keyboard.press("Enter");
       await page.waitForTimeout(1000);
     }
-    const got = await stored(page);
+    const got = await lib.storedSettings(page);
     lib.check(JSON.stringify(got) === JSON.stringify(want),
               `from the damaged file the page stored ${JSON.stringify(got)}, the native game ${JSON.stringify(want)}`);
     await context.close();

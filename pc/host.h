@@ -1,7 +1,7 @@
 // The host a simulated PC runs inside: a desktop window, a headless test run,
-// later a browser page. The PC never reads a real clock, a real keyboard or a
-// real sound device; every such thing passes through this interface, so that a
-// run with the same host inputs replays exactly.
+// a browser page. The PC never reads a real clock, a real keyboard or a real
+// sound device; every such thing passes through this interface, so that a run
+// with the same host inputs replays exactly.
 #pragma once
 
 #include <cstdint>
@@ -24,12 +24,11 @@ class Host {
 
     // The program looked for input and found none. The host delivers pending
     // input and lets a little time pass, so that a polling loop neither spins
-    // a core nor stops time. Every host passes the same time (the rule of
-    // hosts::MachineClock::idle_deadline_ms): one millisecond after the
-    // program did anything (Machine::activity, or a sleep), else up to the
-    // next timer tick or the next input, whichever comes first; when the
-    // program has not even looked at the clock (Machine::time_reads), up to
-    // the next input.
+    // a core nor stops time. Every host must pass the same time for the same
+    // program and inputs: one millisecond after the program did anything
+    // (Machine::activity, or a sleep), else up to the next timer tick or the
+    // next input, whichever comes first; when the program has not even looked
+    // at the clock (Machine::time_reads), up to the next input.
     virtual void idle() = 0;
 
     // The speaker changed: a square wave of hz hertz from now on, 0 = silent.

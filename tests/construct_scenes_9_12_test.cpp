@@ -14,7 +14,7 @@
 #include "equation/banner.h"
 #include "equation/equation.h"
 #include "equation_answers.h"
-#include "hosts/headless/png_writer.h"
+#include "hosts/png/png_writer.h"
 #include "platform/timing.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"

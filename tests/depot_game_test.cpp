@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "depot/depot_state.h"
-#include "hosts/headless/png_writer.h"
+#include "hosts/png/png_writer.h"
 #include "pc/keyboard.h"
 #include "pc/machine.h"
 #include "shell/games.h"

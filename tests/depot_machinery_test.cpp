@@ -15,7 +15,7 @@
 #include "depot/machinery.h"
 #include "depot/scenery.h"
 #include "depot/tractor.h"
-#include "hosts/headless/png_writer.h"
+#include "hosts/png/png_writer.h"
 #include "platform/timing.h"
 #include "shell/settings.h"
 #include "support/sound_state.h"

@@ -8,7 +8,7 @@
 
 #include "depot/depot_state.h"
 #include "depot/scenery.h"
-#include "hosts/headless/png_writer.h"
+#include "hosts/png/png_writer.h"
 #include "shell/settings.h"
 #include "support/screen_text.h"
 #include "support/test_pc.h"

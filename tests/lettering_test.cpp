@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/headless/png_writer.h"
+#include "hosts/png/png_writer.h"
 #include "support/test_pc.h"
 #include "toolkit/canvas.h"
 #include "toolkit/display.h"

@@ -11,7 +11,7 @@
 
 #include "equation/equation_game.h"
 #include "equation/objects.h"
-#include "hosts/headless/png_writer.h"
+#include "hosts/png/png_writer.h"
 #include "patterns/crane.h"
 #include "patterns/patterns_game.h"
 #include "support/sound_state.h"

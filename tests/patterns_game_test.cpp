@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "equation/equation_game.h"
-#include "hosts/headless/png_writer.h"
+#include "hosts/png/png_writer.h"
 #include "patterns/pattern_pictures.h"
 #include "pc/keyboard.h"
 #include "shell/help.h"

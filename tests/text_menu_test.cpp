@@ -36,7 +36,7 @@ std::ostream& operator<<(std::ostream& os, const Result& r) {
 
 // Types a key script on a test PC, the first key at start_ms.
 void type_script(TestPc& pc, const std::string& script, uint64_t start_ms = 10) {
-    std::vector<hosts::ScriptedKey> keys;
+    std::vector<hosts::Input> keys;
     std::string error;
     ASSERT_TRUE(hosts::parse_key_script(script, &keys, &error)) << error;
     for (const auto& k : keys) pc.host.type_key(start_ms + k.at_ms, k.scan, k.mods, k.grey);

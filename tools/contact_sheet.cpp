@@ -12,7 +12,7 @@
 #include "equation/equation_game.h"
 #include "equation/objects.h"
 #include "hosts/headless/headless_host.h"
-#include "hosts/headless/png_writer.h"
+#include "hosts/png/png_writer.h"
 #include "pc/machine.h"
 #include "platform/attach.h"
 #include "toolkit/canvas.h"

@@ -3,31 +3,31 @@
 #include <cstdlib>
 #include <string>
 
-#include "hosts/app/options.h"
+#include "hosts/common/options.h"
 #include "hosts/app/run.h"
-#include "hosts/app/user_data.h"
+#include "hosts/common/user_data.h"
 
 int main(int argc, char** argv) {
-    app::ParseResult parsed = app::parse_options(argc, argv);
+    hosts::ParseResult parsed = hosts::parse_options(argc, argv);
     if (!parsed.ok()) {
         std::fprintf(stderr, "miraboo: %s\nTry 'miraboo --help' for the options.\n",
                      parsed.error.c_str());
         return 2;
     }
-    app::Options& options = parsed.options;
+    hosts::Options& options = parsed.options;
     if (options.help) {
-        std::fputs(app::usage_text(), stdout);
+        std::fputs(hosts::usage_text(), stdout);
         return 0;
     }
     if (options.version) {
-        std::fputs(app::version_text(), stdout);
+        std::fputs(hosts::version_text(), stdout);
         return 0;
     }
     // Before anything reads the settings file.
     if (options.user_data) {
-        app::anchor_paths(options);
-        const std::string trouble = app::enter_user_data_folder(
-            app::user_data_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+        hosts::anchor_paths(options);
+        const std::string trouble = hosts::enter_user_data_folder(
+            hosts::user_data_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
         if (!trouble.empty()) std::fprintf(stderr, "miraboo: %s\n", trouble.c_str());
     }
     return app::run(options);

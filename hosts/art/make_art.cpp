@@ -11,7 +11,7 @@
 #include <string>
 
 #include "hosts/art/icon.h"
-#include "hosts/headless/png_writer.h"
+#include "hosts/png/png_writer.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "hosts/browser/page_imports.h"
 #include "hosts/browser/page_input.h"
+#include "hosts/common/deliver_input.h"
 #include "hosts/common/stick_counts.h"
 
 namespace hosts {
@@ -39,7 +40,9 @@ int BrowserHost::serve() {
     while (mb_next_input(e)) {
         const PageInput input{static_cast<PageInputKind>(e[0]), static_cast<uint8_t>(e[1]),
                               e[2] != 0, e[3], static_cast<char32_t>(e[4])};
-        deliver(*machine_, input);
+        std::vector<Input> made;
+        page_inputs(input, &held_sent_, &made);
+        for (const Input& in : made) deliver_input(*machine_, in);
         ++inputs;
     }
     int pad[4];
@@ -53,7 +56,7 @@ int BrowserHost::serve() {
         port.button2 = pad[3];
     } else if (gamepad_seen_) {  // lost: a centred stick, buttons up
         gamepad_seen_ = false;
-        port.x = port.y = 128;
+        port.x = port.y = centre_count;
         port.button1 = port.button2 = false;
     }
     if (port.x != before.x || port.y != before.y || port.button1 != before.button1 ||

@@ -45,6 +45,7 @@ class BrowserHost : public pc::Host {
     double real_origin_ms_ = 0;
     double last_paint_ms_ = -1e9;
     bool gamepad_seen_ = false;
+    uint16_t held_sent_ = 0;  // the held modifiers as last passed on
     ScreenPainter painter_;
 };
 

@@ -8,42 +8,38 @@
 #include <ctime>
 #include <string>
 
-#include "hosts/app/options.h"
 #include "hosts/browser/browser_host.h"
 #include "hosts/browser/page_imports.h"
 #include "hosts/browser/screen_painter.h"
-#include "hosts/common/deliver_input.h"
-#include "hosts/common/key_stroke.h"
 #include "hosts/common/picture_fit.h"
-#include "hosts/common/run_program.h"
+#include "hosts/common/session.h"
 #include "hosts/headless/headless_host.h"
-#include "hosts/headless/sound_log.h"
 #include "pc/machine.h"
 
 namespace {
 
-int run_test(const app::Options& o, const pc::MachineConfig& config, hosts::SoundLog& log) {
+int run_test(const hosts::Options& o, const hosts::Session& session, hosts::SoundLog& log) {
     hosts::HeadlessHost host;
-    pc::Machine machine(config, host);
+    pc::Machine machine(session.config, host);
     host.bind(machine);
     host.on_sound([&log](uint64_t ms, uint32_t hz) { log.record(ms, hz); });
-    for (const hosts::ScriptedKey& k : o.keys)
-        host.at(k.at_ms, [k](pc::Machine& m) { hosts::deliver_input(m, k); });
     hosts::ScreenPainter painter;
-    for (const app::Shot& shot : o.shots)
-        host.at(shot.at_ms, [&painter, shot](pc::Machine& m) {
+    hosts::schedule_session(
+        o, session, [&host](uint64_t ms, auto a) { host.at(ms, std::move(a)); },
+        [&painter](const pc::Machine& m, const hosts::Shot& shot, std::string*) {
             painter.paint(m.screen);
             mb_shot(shot.path.c_str());
+            return true;
         });
-    host.set_end_ms(app::headless_end_ms(o));
-    return hosts::run_program(machine);
+    host.set_end_ms(hosts::session_end_ms(o, session));
+    return hosts::record_and_run(machine, session);
 }
 
-int run_page(const pc::MachineConfig& config) {
+int run_page(const hosts::Session& session) {
     hosts::BrowserHost host;
-    pc::Machine machine(config, host);
+    pc::Machine machine(session.config, host);
     host.bind(machine);
-    return hosts::run_program(machine);
+    return hosts::record_and_run(machine, session);
 }
 
 }  // namespace
@@ -68,24 +64,24 @@ EMSCRIPTEN_KEEPALIVE const int* mb_fit(int canvas_width, int canvas_height, int 
 }
 
 int main(int argc, char** argv) {
-    const app::ParseResult parsed = app::parse_options(argc, argv);
+    const hosts::ParseResult parsed = hosts::parse_options(argc, argv);
     if (!parsed.ok()) {
         std::printf("miraboo: %s\n", parsed.error.c_str());
         mb_exited(2);
         return 2;
     }
-    const app::Options& o = parsed.options;
-    pc::MachineConfig config;
-    config.adapter = o.adapter;
-    config.game_port = o.joystick;
-    config.calendar_start_s = o.clock_s ? *o.clock_s : static_cast<int64_t>(std::time(nullptr));
-
-    hosts::SoundLog log;
+    const hosts::Options& o = parsed.options;
+    hosts::Session session;
+    hosts::SessionFiles files;
     std::string error;
-    if (!o.sound_log.empty() && !log.open(o.sound_log, &error))
+    if (!hosts::make_session(o, static_cast<int64_t>(std::time(nullptr)), &session, &error) ||
+        !hosts::open_session_files(o, &files, &session, &error)) {
         std::printf("miraboo: %s\n", error.c_str());
-    const int status = o.headless ? run_test(o, config, log) : run_page(config);
-    log.close();
+        mb_exited(hosts::file_failed_status);
+        return hosts::file_failed_status;
+    }
+    int status = o.headless ? run_test(o, session, files.sound_log) : run_page(session);
+    status = hosts::close_session_files(o, &files, status);
     mb_exited(status);
     return status;
 }

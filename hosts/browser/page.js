@@ -326,7 +326,11 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
       $("start").hidden = true;
       layout();
       view.focus();
-      Module.callMain(["--machine=" + machine]);
+      var args = ["--machine=" + machine];
+      // ?clock=SECONDS: the calendar at start, as --clock (a fixed random seed).
+      var clock = params.get("clock");
+      if (clock && /^\d{1,15}$/.test(clock)) args.push("--clock=" + clock);
+      Module.callMain(args);
     });
   }
   if (!testing) {

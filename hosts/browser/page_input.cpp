@@ -21,9 +21,15 @@ Modifiers modifiers_held(int held) {
 
 }  // namespace
 
-void deliver(pc::Machine& machine, const PageInput& input) {
+void page_inputs(const PageInput& input, uint16_t* held_sent, std::vector<Input>* out) {
     const Modifiers held = modifiers_held(input.held);
-    sync_shift_flags(machine.keyboard, held);
+    if (held_flags(held) != *held_sent) {
+        *held_sent = held_flags(held);
+        Input change;
+        change.kind = InputKind::held;
+        change.held = *held_sent;
+        out->push_back(change);
+    }
     if (input.kind == PageInputKind::modifiers) return;
     const PcKey key{input.scan, input.grey};
     if (!strikes(key, input.kind == PageInputKind::key_repeat)) return;
@@ -33,7 +39,7 @@ void deliver(pc::Machine& machine, const PageInput& input) {
     if (types_character(input.scan)) layout.typed = input.typed;
     if (layout.mods & (pc::mod_alt | pc::mod_ctrl)) layout.label = input.typed;
     if (std::optional<KeyStroke> stroke = layout_stroke(layout))
-        press_key(machine.keyboard, *stroke);
+        out->push_back(Input{0, stroke->scan, stroke->mods, stroke->grey, stroke->character});
 }
 
 }  // namespace hosts

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
-#include "pc/machine.h"
+#include "hosts/common/input.h"
 
 namespace hosts {
 
@@ -26,8 +27,9 @@ struct PageInput {
     char32_t typed;
 };
 
-// Sets the keyboard's flag word to the held modifiers and presses the key,
-// as the user's layout types it.
-void deliver(pc::Machine& machine, const PageInput& input);
+// The inputs a page event makes, appended to *out in order: the held
+// modifiers, when they differ from *held_sent (which is then updated), and
+// the key as the user's layout types it, when the event strikes one.
+void page_inputs(const PageInput& input, uint16_t* held_sent, std::vector<Input>* out);
 
 }  // namespace hosts

@@ -4,7 +4,7 @@
 
 namespace hosts {
 
-void deliver_input(pc::Machine& machine, const ScriptedKey& input) {
+void deliver_input(pc::Machine& machine, const Input& input) {
     namespace f = pc::shift_flag;
     pc::GamePort& port = machine.game_port;
     switch (input.kind) {

@@ -12,6 +12,6 @@ namespace hosts {
 // Delivers input now. A stick or button input fits the game port if there is
 // none (a controller plugged in). close leaves the program (Machine::quit,
 // which throws).
-void deliver_input(pc::Machine& machine, const ScriptedKey& input);
+void deliver_input(pc::Machine& machine, const Input& input);
 
 }  // namespace hosts

@@ -139,8 +139,8 @@ std::vector<std::string_view> parts(std::string_view s) {
 }
 
 // key:SS[+shift][+ctrl][+alt][+grey][=CC]
-std::optional<ScriptedKey> any_key(std::string_view v) {
-    ScriptedKey k;
+std::optional<Input> any_key(std::string_view v) {
+    Input k;
     if (size_t eq = v.find('='); eq != std::string_view::npos) {
         k.character = static_cast<int16_t>(hex_byte(v.substr(eq + 1)));
         if (k.character < 0) return std::nullopt;
@@ -165,8 +165,8 @@ std::optional<ScriptedKey> any_key(std::string_view v) {
     return k;
 }
 
-std::optional<ScriptedKey> held_keys(std::string_view v) {
-    ScriptedKey k;
+std::optional<Input> held_keys(std::string_view v) {
+    Input k;
     k.kind = InputKind::held;
     if (v == "none") return k;
     for (std::string_view name : parts(v)) {
@@ -179,12 +179,12 @@ std::optional<ScriptedKey> held_keys(std::string_view v) {
     return k;
 }
 
-std::optional<ScriptedKey> stick_position(std::string_view v) {
+std::optional<Input> stick_position(std::string_view v) {
     size_t comma = v.find(',');
     if (comma == std::string_view::npos) return std::nullopt;
     int x = axis_count(v.substr(0, comma)), y = axis_count(v.substr(comma + 1));
     if (x < 0 || y < 0) return std::nullopt;
-    ScriptedKey k;
+    Input k;
     k.kind = InputKind::stick;
     k.x = static_cast<uint8_t>(x);
     k.y = static_cast<uint8_t>(y);
@@ -192,10 +192,10 @@ std::optional<ScriptedKey> stick_position(std::string_view v) {
 }
 
 // Any token but a timing token: an input, or nullopt.
-std::optional<ScriptedKey> input_named(std::string_view token) {
-    auto as_input = [](const std::optional<Key>& key) -> std::optional<ScriptedKey> {
+std::optional<Input> input_named(std::string_view token) {
+    auto as_input = [](const std::optional<Key>& key) -> std::optional<Input> {
         if (!key) return std::nullopt;
-        return ScriptedKey{0, key->scan, key->mods, key->grey};
+        return Input{0, key->scan, key->mods, key->grey};
     };
     if (token.size() == 1) return as_input(char_key(token[0]));
     std::string name = lower(token);
@@ -206,14 +206,14 @@ std::optional<ScriptedKey> input_named(std::string_view token) {
     for (uint8_t b : {1, 2}) {
         const std::string button = "button" + std::to_string(b);
         if (v == button + "-down" || v == button + "-up") {
-            ScriptedKey k;
+            Input k;
             k.kind = v.ends_with("-down") ? InputKind::button_down : InputKind::button_up;
             k.button = b;
             return k;
         }
     }
     if (v == "close") {
-        ScriptedKey k;
+        Input k;
         k.kind = InputKind::close;
         return k;
     }
@@ -227,7 +227,7 @@ std::optional<uint64_t> milliseconds(std::string_view digits) {
 
 }  // namespace
 
-bool parse_key_script(std::string_view script, std::vector<ScriptedKey>* keys, std::string* error) {
+bool parse_key_script(std::string_view script, std::vector<Input>* keys, std::string* error) {
     keys->clear();
     uint64_t previous = 0;    // time of the previous key
     bool first = true;        // no key yet
@@ -259,7 +259,7 @@ bool parse_key_script(std::string_view script, std::vector<ScriptedKey>* keys, s
             continue;
         }
 
-        std::optional<ScriptedKey> input = input_named(token);
+        std::optional<Input> input = input_named(token);
         if (!input) {
             *error = "unknown key '" + std::string(token) + "' in the key script";
             return false;
@@ -279,7 +279,7 @@ bool parse_key_script(std::string_view script, std::vector<ScriptedKey>* keys, s
     return true;
 }
 
-std::string input_token(const ScriptedKey& input) {
+std::string input_token(const Input& input) {
     char buf[64];
     switch (input.kind) {
         case InputKind::held: {
@@ -314,7 +314,7 @@ std::string input_token(const ScriptedKey& input) {
         for (int n = 0; n <= 9; ++n) names.push_back("kp" + std::to_string(n));
         for (char c = 'a'; c <= 'z'; ++c) names.push_back(std::string("alt-") + c);
         for (const std::string& name : names) {
-            std::optional<ScriptedKey> k = input_named(name);
+            std::optional<Input> k = input_named(name);
             if (k && k->scan == input.scan && k->mods == input.mods && k->grey == input.grey)
                 return name;
         }

@@ -33,34 +33,19 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/common/input.h"
+
 namespace hosts {
-
-enum class InputKind : uint8_t { key, held, stick, button_down, button_up, close };
-
-// One input at its time: a key (the first four fields and character) or, by
-// kind, another input.
-struct ScriptedKey {
-    uint64_t at_ms = 0;
-    uint8_t scan = 0;
-    unsigned mods = 0;  // pc::KeyMods
-    bool grey = false;
-    int16_t character = -1;  // as KeyStroke::character
-    InputKind kind = InputKind::key;
-    uint16_t held = 0;         // held: pc::shift_flag bits of Shift, Ctrl and Alt
-    uint8_t x = 128, y = 128;  // stick
-    uint8_t button = 0;        // button_down, button_up: 1 or 2
-    bool operator==(const ScriptedKey&) const = default;
-};
 
 // The gap between two keys when the script gives no timing.
 constexpr uint64_t default_key_gap_ms = 50;
 
 // Parses a script. On a bad token returns false and sets *error to a message
 // that names the token.
-bool parse_key_script(std::string_view script, std::vector<ScriptedKey>* keys, std::string* error);
+bool parse_key_script(std::string_view script, std::vector<Input>* keys, std::string* error);
 
 // The token of an input (without its time), as parse_key_script reads it:
 // a key's plainest name, or the key: form.
-std::string input_token(const ScriptedKey& input);
+std::string input_token(const Input& input);
 
 }  // namespace hosts

@@ -86,7 +86,7 @@ bool read_replay(const std::string& path, Replay* replay, std::string* error) {
         if (line.empty() || line[0] == '#') continue;
         if (ended) return fail("input after the end line");
         // "@MS TOKEN": a key script of one timed input, or the end.
-        std::vector<ScriptedKey> one;
+        std::vector<Input> one;
         std::string what;
         const size_t space = line.find(' ');
         const std::string last = space == std::string::npos ? "" : line.substr(space + 1);
@@ -131,7 +131,7 @@ void ReplayWriter::begin(pc::Adapter adapter, int64_t clock_s, bool joystick) {
     ok_ = std::fflush(file_) == 0 && ok_;
 }
 
-void ReplayWriter::input(const ScriptedKey& input) {
+void ReplayWriter::input(const Input& input) {
     if (!file_) return;
     std::fprintf(file_, "@%" PRIu64 " %s\n", input.at_ms, input_token(input).c_str());
     ok_ = std::fflush(file_) == 0 && ok_;

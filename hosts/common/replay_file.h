@@ -26,7 +26,7 @@ struct Replay {
     pc::Adapter adapter = pc::Adapter::ega;
     int64_t clock_s = 0;
     bool joystick = false;
-    std::vector<ScriptedKey> inputs;
+    std::vector<Input> inputs;
     uint64_t end_ms = 0;
     bool cut = false;  // end: cut off at end_ms; exit: the program left then
 };
@@ -48,7 +48,7 @@ class ReplayWriter {
     bool open(const std::string& path, std::string* error);
     // The first two lines: the format and the machine's options.
     void begin(pc::Adapter adapter, int64_t clock_s, bool joystick);
-    void input(const ScriptedKey& input);
+    void input(const Input& input);
     // Writes the end line and closes; false when something could not be written.
     bool end(uint64_t at_ms, bool cut);
 

@@ -72,7 +72,7 @@ void SdlHost::at(uint64_t at_ms, std::function<void(pc::Machine&)> action) {
     clock_.at(at_ms, std::move(action));
 }
 
-void SdlHost::deliver(ScriptedKey input) {
+void SdlHost::deliver(Input input) {
     if (!machine_) return;
     if (!in_wait_) {
         pending_.push_back(input);
@@ -132,9 +132,9 @@ void SdlHost::wait(uint64_t deadline_ms, bool idle) {
         idle_wait_ = idle;
         wait_start_ = start;
         wait_end_ = deadline_ms;
-        std::vector<ScriptedKey> pending;
+        std::vector<Input> pending;
         pending.swap(pending_);
-        for (const ScriptedKey& input : pending) deliver(input);
+        for (const Input& input : pending) deliver(input);
         for (;;) {
             SDL_Event event;
             while (SDL_PollEvent(&event)) handle(event);

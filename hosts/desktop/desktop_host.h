@@ -40,7 +40,7 @@ class DesktopHost : public pc::Host {
     virtual void on_sound(std::function<void(uint64_t, uint32_t)> listener) = 0;
     // Called with every input from the window, keyboard or controllers as it
     // reaches the machine, its at_ms the machine time it came at.
-    virtual void on_input(std::function<void(const ScriptedKey&)> listener) = 0;
+    virtual void on_input(std::function<void(const Input&)> listener) = 0;
     // The program has ended and the process ends next: takes the window off
     // the screen and stops the sound at once. The host may then be left to
     // the process's end instead of destroyed (the window system and the sound

@@ -48,7 +48,7 @@ void SdlHost::sync_held_modifiers(Uint16 mod) {
     const uint16_t held = held_flags(held_modifiers(mod));
     if (held == held_sent_) return;
     held_sent_ = held;
-    ScriptedKey input;
+    Input input;
     input.kind = InputKind::held;
     input.held = held;
     deliver(input);
@@ -59,7 +59,7 @@ void SdlHost::sync_stick() {
     joysticks_.report(now);
     const bool fitted = port_sent_ || joysticks_.any();
     if (fitted != port_sent_ || now.x != stick_sent_.x || now.y != stick_sent_.y) {
-        ScriptedKey input;
+        Input input;
         input.kind = InputKind::stick;
         input.x = now.x;
         input.y = now.y;
@@ -71,7 +71,7 @@ void SdlHost::sync_stick() {
     for (int b = 0; b < 2; ++b) {
         if (buttons[b] == button_sent_[b]) continue;
         button_sent_[b] = buttons[b];
-        ScriptedKey input;
+        Input input;
         input.kind = buttons[b] ? InputKind::button_down : InputKind::button_up;
         input.button = static_cast<uint8_t>(b + 1);
         deliver(input);
@@ -114,7 +114,7 @@ void SdlHost::handle_text(const SDL_TextInputEvent& text) {
 
 void SdlHost::strike(const LayoutKey& key) {
     if (std::optional<KeyStroke> stroke = layout_stroke(key))
-        deliver(ScriptedKey{0, stroke->scan, stroke->mods, stroke->grey, stroke->character});
+        deliver(Input{0, stroke->scan, stroke->mods, stroke->grey, stroke->character});
 }
 
 void SdlHost::handle(const SDL_Event& event) {
@@ -122,7 +122,7 @@ void SdlHost::handle(const SDL_Event& event) {
         case SDL_QUIT: {
             // The program leaves as its own exit would, when the input comes.
             if (!machine_) throw pc::ProgramExit{0};
-            ScriptedKey input;
+            Input input;
             input.kind = InputKind::close;
             deliver(input);
             return;

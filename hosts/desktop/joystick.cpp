@@ -64,7 +64,7 @@ bool Joysticks::handle(const SDL_Event& event) {
 }
 
 void Joysticks::report(pc::GamePort& port) const {
-    port.x = port.y = 128;
+    port.x = port.y = centre_count;
     port.button1 = port.button2 = false;
     if (devices_.empty()) return;
     const Device& d = devices_.front();

@@ -38,7 +38,7 @@ class SdlHost final : public DesktopHost {
         sound_listener_ = std::move(listener);
     }
 
-    void on_input(std::function<void(const ScriptedKey&)> listener) override {
+    void on_input(std::function<void(const Input&)> listener) override {
         input_listener_ = std::move(listener);
     }
 
@@ -76,7 +76,7 @@ class SdlHost final : public DesktopHost {
     void sync_stick();
     // An input for the machine: stamped with its machine time and scheduled
     // on the clock when a wait runs, else kept for the next wait.
-    void deliver(ScriptedKey input);
+    void deliver(Input input);
     void present_if_due();
     // Opens the sound device; without one the game plays silently.
     void open_sound();
@@ -93,16 +93,16 @@ class SdlHost final : public DesktopHost {
     pc::Machine* machine_ = nullptr;
     MachineClock clock_;
     std::function<void(uint64_t, uint32_t)> sound_listener_;
-    std::function<void(const ScriptedKey&)> input_listener_;
+    std::function<void(const Input&)> input_listener_;
 
     // The wait that runs: inputs come at machine times in (start, end].
     bool in_wait_ = false;
     bool idle_wait_ = false;
     uint64_t wait_start_ = 0, wait_end_ = 0;
-    std::vector<ScriptedKey> pending_;  // inputs that came between waits
+    std::vector<Input> pending_;  // inputs that came between waits
 
     uint16_t held_sent_ = 0;  // the held modifiers as last passed on
-    ScriptedKey stick_sent_;  // the stick as last passed on (x, y)
+    Input stick_sent_;  // the stick as last passed on (x, y)
     bool button_sent_[2] = {false, false};
     bool port_sent_ = false;  // the game port as last passed on
 

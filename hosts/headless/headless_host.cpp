@@ -14,10 +14,6 @@ void HeadlessHost::type_key(uint64_t at_ms, uint8_t scan, unsigned mods, bool gr
     at(at_ms, [=](pc::Machine& m) { press_key(m.keyboard, {scan, mods, grey}); });
 }
 
-uint64_t HeadlessHost::last_event_ms() const {
-    return clock_.last_event_ms();
-}
-
 void HeadlessHost::advance_to(uint64_t deadline_ms, bool slept) {
     if (deadline_ms >= end_ms_) {
         clock_.advance_to(end_ms_);

@@ -45,8 +45,6 @@ class HeadlessHost : public pc::Host {
     // The speaker changes kept (see keep_sound_changes).
     const std::vector<SoundChange>& sound_changes() const { return sound_; }
     void clear_sound_changes() { sound_.clear(); }
-    // Time of the last scheduled event (0 when none).
-    uint64_t last_event_ms() const;
     // How long the program spent idle (looking for input and finding none), in
     // milliseconds: as many idles as a host that idles one millisecond at a
     // time would count.

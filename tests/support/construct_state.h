@@ -10,7 +10,7 @@
 
 #include "equation/equation.h"
 #include "hosts/headless/headless_host.h"
-#include "hosts/headless/png_writer.h"
+#include "hosts/png/png_writer.h"
 #include "pc/screen.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"

@@ -70,7 +70,7 @@ class MenuDriver {
         const Step& step = steps_.front();
         if (now.top != step.y + 2 || now.direction != step.direction) return;
         if (step.seen) step.seen(m);
-        std::vector<hosts::ScriptedKey> keys;
+        std::vector<hosts::Input> keys;
         std::string error;
         if (hosts::parse_key_script(step.keys, &keys, &error)) {
             const uint64_t at = m.now_ms() + 1;

@@ -6,11 +6,11 @@
 
 namespace {
 
-using hosts::ScriptedKey;
+using hosts::Input;
 constexpr unsigned S = pc::mod_shift, A = pc::mod_alt;
 
-std::vector<ScriptedKey> parse(const std::string& script) {
-    std::vector<ScriptedKey> keys;
+std::vector<Input> parse(const std::string& script) {
+    std::vector<Input> keys;
     std::string error;
     EXPECT_TRUE(hosts::parse_key_script(script, &keys, &error)) << script << ": " << error;
     return keys;
@@ -19,7 +19,7 @@ std::vector<ScriptedKey> parse(const std::string& script) {
 TEST(KeyScript, ParsesKeysAndTimes) {
     struct Case {
         std::string script;
-        std::vector<ScriptedKey> keys;
+        std::vector<Input> keys;
     };
     const Case cases[] = {
         {"", {}},
@@ -79,7 +79,7 @@ TEST(KeyScript, RefusesBadTokensNamingThem) {
         {"\x80", "\x80"},
     };
     for (const auto& [script, token] : cases) {
-        std::vector<ScriptedKey> keys;
+        std::vector<Input> keys;
         std::string error;
         EXPECT_FALSE(hosts::parse_key_script(script, &keys, &error)) << script;
         EXPECT_NE(error.find("'" + token + "'"), std::string::npos) << script << ": " << error;
@@ -90,7 +90,7 @@ TEST(KeyScript, TypedCharactersComeOutOfTheBiosAsWritten) {
     // Every printable character a script can name reaches the program as itself.
     for (int c = 0x21; c < 0x7F; ++c) {
         std::string script(1, static_cast<char>(c));
-        std::vector<ScriptedKey> keys = parse(script);
+        std::vector<Input> keys = parse(script);
         ASSERT_EQ(keys.size(), 1u) << script;
         pc::Keyboard kb;
         kb.flags = 0;
@@ -101,20 +101,20 @@ TEST(KeyScript, TypedCharactersComeOutOfTheBiosAsWritten) {
 TEST(KeyScript, ReadsTheOtherInputsAndAnyKey) {
     using hosts::InputKind;
     auto input = [](InputKind kind) {
-        ScriptedKey k;
+        Input k;
         k.kind = kind;
         return k;
     };
-    ScriptedKey stick = input(InputKind::stick);
+    Input stick = input(InputKind::stick);
     stick.x = 0;
     stick.y = 255;
-    ScriptedKey held = input(InputKind::held);
+    Input held = input(InputKind::held);
     held.held = pc::shift_flag::left_shift | pc::shift_flag::alt;
-    ScriptedKey down = input(InputKind::button_down), up = input(InputKind::button_up);
+    Input down = input(InputKind::button_down), up = input(InputKind::button_up);
     down.button = 2;
     up.button = 1;
-    ScriptedKey layout{0, 0x10, S, false, 0x41};  // AZERTY: the Q place types A
-    const std::pair<std::string, ScriptedKey> cases[] = {
+    Input layout{0, 0x10, S, false, 0x41};  // AZERTY: the Q place types A
+    const std::pair<std::string, Input> cases[] = {
         {"stick:0,255", stick},
         {"held:lshift+alt", held},
         {"HELD:none", input(InputKind::held)},
@@ -126,14 +126,14 @@ TEST(KeyScript, ReadsTheOtherInputsAndAnyKey) {
         {"key:1e", {0, 0x1E, 0, false}},
     };
     for (const auto& [token, want] : cases) {
-        std::vector<ScriptedKey> got = parse(token);
+        std::vector<Input> got = parse(token);
         ASSERT_EQ(got.size(), 1u) << token;
         EXPECT_EQ(got[0], want) << token;
     }
     for (const char* bad : {"stick:1,256", "stick:1", "stick:,3", "held:shift", "held:alt+alt",
                             "button3-down", "key:", "key:1", "key:00", "key:80", "key:1e+meta",
                             "key:1e=4", "key:1e=xyz", "closed"}) {
-        std::vector<ScriptedKey> keys;
+        std::vector<Input> keys;
         std::string error;
         EXPECT_FALSE(hosts::parse_key_script(bad, &keys, &error)) << bad;
         EXPECT_NE(error.find(bad), std::string::npos) << bad << ": " << error;
@@ -143,20 +143,20 @@ TEST(KeyScript, ReadsTheOtherInputsAndAnyKey) {
 TEST(KeyScript, EveryInputReadsBackFromItsToken) {
     // Every key with every modifier, grey or not, with a layout character or
     // without, and the other inputs: formatted, then parsed, the same.
-    std::vector<ScriptedKey> inputs;
+    std::vector<Input> inputs;
     for (int scan = 1; scan < 0x80; ++scan)
         for (unsigned mods = 0; mods < 8; ++mods)
             for (bool grey : {false, true})
                 for (int16_t character : {-1, 0, 0x41, 0xE9})
                     inputs.push_back({0, static_cast<uint8_t>(scan), mods, grey, character});
     for (uint16_t held = 0; held < 16; ++held) {
-        ScriptedKey k;
+        Input k;
         k.kind = hosts::InputKind::held;
         k.held = held;
         inputs.push_back(k);
     }
     for (int x : {0, 1, 128, 255}) {
-        ScriptedKey k;
+        Input k;
         k.kind = hosts::InputKind::stick;
         k.x = static_cast<uint8_t>(x);
         k.y = static_cast<uint8_t>(255 - x);
@@ -164,18 +164,18 @@ TEST(KeyScript, EveryInputReadsBackFromItsToken) {
     }
     for (auto kind : {hosts::InputKind::button_down, hosts::InputKind::button_up})
         for (uint8_t b : {1, 2}) {
-            ScriptedKey k;
+            Input k;
             k.kind = kind;
             k.button = b;
             inputs.push_back(k);
         }
-    ScriptedKey close;
+    Input close;
     close.kind = hosts::InputKind::close;
     inputs.push_back(close);
 
     std::string script;
     uint64_t t = 0;
-    for (ScriptedKey& k : inputs) {
+    for (Input& k : inputs) {
         k.at_ms = t;
         script += "@" + std::to_string(t) + " " + hosts::input_token(k) + "\n";
         t += 7;

@@ -1,4 +1,4 @@
-#include "hosts/app/options.h"
+#include "hosts/common/options.h"
 
 #include <algorithm>
 #include <string_view>
@@ -6,7 +6,7 @@
 #include "hosts/common/adapter_names.h"
 #include "hosts/common/decimal.h"
 
-namespace app {
+namespace hosts {
 
 namespace {
 
@@ -136,7 +136,6 @@ ParseResult parse_options(int argc, const char* const* argv) {
         } else if (name == "--keys") {
             std::string error;
             if (!hosts::parse_key_script(value, &o.keys, &error)) return fail(error);
-            o.keys_script = std::string(value);
         } else if (name == "--until") {
             std::optional<uint64_t> ms = number(value);
             if (!ms)
@@ -186,9 +185,9 @@ ParseResult parse_options(int argc, const char* const* argv) {
 uint64_t headless_end_ms(const Options& o) {
     if (o.until_ms) return *o.until_ms;
     uint64_t end = default_run_tail_ms;
-    for (const hosts::ScriptedKey& k : o.keys) end = std::max(end, k.at_ms + default_run_tail_ms);
+    for (const hosts::Input& k : o.keys) end = std::max(end, k.at_ms + default_run_tail_ms);
     for (const Shot& s : o.shots) end = std::max(end, s.at_ms);
     return end;
 }
 
-}  // namespace app
+}  // namespace hosts

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "hosts/app/options.h"
+#include "hosts/common/options.h"
 
-namespace app {
+namespace hosts {
 
 // $XDG_DATA_HOME/miraboo, or $HOME/.local/share/miraboo when XDG_DATA_HOME is
 // unset, empty or relative (relative ones are ignored, as the XDG base
@@ -30,4 +30,4 @@ void anchor_paths(Options& options);
 //    game runs with its settings in memory only and leaves nothing behind.
 std::string enter_user_data_folder(const std::filesystem::path& folder);
 
-}  // namespace app
+}  // namespace hosts

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/headless/png_writer.h"
+#include "hosts/png/png_writer.h"
 #include "pc/screen.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "hosts/app/user_data.h"
+#include "hosts/common/user_data.h"
 
 #include <unistd.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <system_error>
 
-namespace app {
+namespace hosts {
 
 namespace fs = std::filesystem;
 
@@ -68,4 +68,4 @@ std::string enter_user_data_folder(const fs::path& folder) {
     return {};
 }
 
-}  // namespace app
+}  // namespace hosts

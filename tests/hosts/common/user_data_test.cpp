@@ -1,5 +1,5 @@
 // The user's data folder that --user-data keeps the settings file in.
-#include "hosts/app/user_data.h"
+#include "hosts/common/user_data.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -28,18 +28,18 @@ TEST(UserData, FolderFromXdgDataHomeElseHome) {
         {"relative", "also/relative", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(app::user_data_folder(c.xdg, c.home), fs::path(c.folder))
+        EXPECT_EQ(hosts::user_data_folder(c.xdg, c.home), fs::path(c.folder))
             << (c.xdg ? c.xdg : "(unset)") << " / " << (c.home ? c.home : "(unset)");
 }
 
 TEST(UserData, MissingFoldersAreMadeAndEntered) {
     testing_support::InTempDir temp;
     const fs::path folder = temp.path() / "a" / "b" / "miraboo";
-    EXPECT_EQ(app::enter_user_data_folder(folder), "");
+    EXPECT_EQ(hosts::enter_user_data_folder(folder), "");
     EXPECT_TRUE(fs::equivalent(fs::current_path(), folder));
     // Entering it again, now that it exists, is just as good.
     fs::current_path(temp.path());
-    EXPECT_EQ(app::enter_user_data_folder(folder), "");
+    EXPECT_EQ(hosts::enter_user_data_folder(folder), "");
     EXPECT_TRUE(fs::equivalent(fs::current_path(), folder));
 }
 
@@ -47,7 +47,7 @@ TEST(UserData, AFolderThatCannotBeMadeLeavesNowhereToWrite) {
     testing_support::InTempDir temp;
     { std::ofstream("in-the-way") << "a file, not a folder"; }
     const fs::path folder = temp.path() / "in-the-way" / "miraboo";
-    const std::string trouble = app::enter_user_data_folder(folder);
+    const std::string trouble = hosts::enter_user_data_folder(folder);
     EXPECT_NE(trouble.find(folder.string()), std::string::npos) << trouble;
     EXPECT_NE(trouble.find("in memory"), std::string::npos) << trouble;
     EXPECT_EQ(trouble.find('\n'), std::string::npos) << trouble;
@@ -59,10 +59,10 @@ TEST(UserData, AFolderThatCannotBeMadeLeavesNowhereToWrite) {
 
 TEST(UserData, CommandLinePathsKeepTheirMeaning) {
     testing_support::InTempDir temp;
-    app::Options o;
+    hosts::Options o;
     o.shots = {{10, "shot.png"}, {20, "/abs/other.png"}};
     o.sound_log = "sound.log";
-    app::anchor_paths(o);
+    hosts::anchor_paths(o);
     EXPECT_EQ(fs::path(o.shots[0].path), fs::current_path() / "shot.png");
     EXPECT_EQ(o.shots[1].path, "/abs/other.png");
     EXPECT_EQ(fs::path(o.sound_log), fs::current_path() / "sound.log");

@@ -9,7 +9,7 @@ const path = require("path");
 const { execFileSync } = require("child_process");
 const { chromium } = require("playwright-core");
 
-const root = path.resolve(__dirname, "../..");
+const root = path.resolve(__dirname, "../../..");
 const site = process.env.MIRABOO_SITE || path.join(root, "build-web");
 const singleFile = process.env.MIRABOO_SINGLE || path.join(root, "build-single/miraboo.html");
 

@@ -9,7 +9,7 @@
 #include "hosts/common/key_script.h"
 #include "pc/gfx/graphics.h"
 
-namespace app {
+namespace hosts {
 
 struct Shot {
     uint64_t at_ms;
@@ -20,8 +20,7 @@ struct Shot {
 struct Options {
     pc::Adapter adapter = pc::Adapter::ega;
     bool headless = false;
-    std::string keys_script;               // as given
-    std::vector<hosts::ScriptedKey> keys;  // parsed
+    std::vector<hosts::Input> keys;  // --keys
     std::optional<uint64_t> until_ms;
     std::vector<Shot> shots;
     std::optional<int64_t> clock_s;  // none: the real time at start
@@ -58,4 +57,4 @@ constexpr uint64_t default_run_tail_ms = 10000;
 // key (and never before the last shot).
 uint64_t headless_end_ms(const Options& o);
 
-}  // namespace app
+}  // namespace hosts

@@ -3,7 +3,7 @@
 // (Chrome DevTools Protocol Performance.getMetrics, TaskDuration over 20 s),
 // next to the desktop host's figures when bench/desktop_host is built; and
 // how late a speaker change is heard (Web Audio's schedule and latencies).
-//   scripts/web --build && node tests/browser/idle_bench.js
+//   scripts/web --build && node tests/hosts/browser/idle_bench.js
 "use strict";
 const fs = require("fs");
 const path = require("path");

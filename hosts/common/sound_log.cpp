@@ -1,4 +1,4 @@
-#include "hosts/headless/sound_log.h"
+#include "hosts/common/sound_log.h"
 
 #include <cerrno>
 #include <cinttypes>

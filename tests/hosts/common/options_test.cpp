@@ -3,20 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "hosts/app/options.h"
+#include "hosts/common/options.h"
 
 namespace {
 
-app::ParseResult parse(const std::vector<const char*>& args) {
+hosts::ParseResult parse(const std::vector<const char*>& args) {
     std::vector<const char*> argv{"miraboo"};
     argv.insert(argv.end(), args.begin(), args.end());
-    return app::parse_options(static_cast<int>(argv.size()), argv.data());
+    return hosts::parse_options(static_cast<int>(argv.size()), argv.data());
 }
 
 TEST(AppOptions, DefaultsWithoutArguments) {
-    app::ParseResult r = parse({});
+    hosts::ParseResult r = parse({});
     ASSERT_TRUE(r.ok()) << r.error;
-    const app::Options& o = r.options;
+    const hosts::Options& o = r.options;
     EXPECT_EQ(o.adapter, pc::Adapter::ega);
     EXPECT_FALSE(o.headless);
     EXPECT_TRUE(o.keys.empty());
@@ -29,19 +29,19 @@ TEST(AppOptions, DefaultsWithoutArguments) {
 }
 
 TEST(AppOptions, ReadsEveryOption) {
-    app::ParseResult r =
+    hosts::ParseResult r =
         parse({"--headless", "--machine=cga", "--keys=esc +200 y", "--until=5000",
                "--shot=100:/tmp/a.png", "--shot=2500:b c.png", "--clock=86400", "--sound-log=s.log",
                "--joystick", "--mute", "--fullscreen", "--scale=3", "--user-data"});
     ASSERT_TRUE(r.ok()) << r.error;
-    const app::Options& o = r.options;
+    const hosts::Options& o = r.options;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.adapter, pc::Adapter::cga);
     ASSERT_EQ(o.keys.size(), 2u);
-    EXPECT_EQ(o.keys[0], (hosts::ScriptedKey{0, 0x01, 0, false}));
-    EXPECT_EQ(o.keys[1], (hosts::ScriptedKey{200, 0x15, 0, false}));
+    EXPECT_EQ(o.keys[0], (hosts::Input{0, 0x01, 0, false}));
+    EXPECT_EQ(o.keys[1], (hosts::Input{200, 0x15, 0, false}));
     EXPECT_EQ(o.until_ms, 5000u);
-    EXPECT_EQ(o.shots, (std::vector<app::Shot>{{100, "/tmp/a.png"}, {2500, "b c.png"}}));
+    EXPECT_EQ(o.shots, (std::vector<hosts::Shot>{{100, "/tmp/a.png"}, {2500, "b c.png"}}));
     EXPECT_EQ(o.clock_s, 86400);
     EXPECT_EQ(o.sound_log, "s.log");
     EXPECT_TRUE(o.joystick && o.mute && o.fullscreen && o.user_data);
@@ -55,7 +55,7 @@ TEST(AppOptions, MachineNames) {
         {"--machine=hercules", pc::Adapter::hercules}, {"--machine=none", pc::Adapter::none},
     };
     for (const auto& [arg, adapter] : cases) {
-        app::ParseResult r = parse({arg});
+        hosts::ParseResult r = parse({arg});
         ASSERT_TRUE(r.ok()) << arg << ": " << r.error;
         EXPECT_EQ(r.options.adapter, adapter) << arg;
     }
@@ -64,7 +64,7 @@ TEST(AppOptions, MachineNames) {
 TEST(AppOptions, HelpIsRecognisedAndTheTextNamesEveryOption) {
     EXPECT_TRUE(parse({"--help"}).options.help);
     EXPECT_TRUE(parse({"--version"}).options.version);
-    std::string text = app::usage_text();
+    std::string text = hosts::usage_text();
     for (const char* name :
          {"--machine=", "--headless", "--keys=", "--until=", "--shot=", "--clock=", "--sound-log=",
           "--joystick", "--mute", "--fullscreen", "--scale=", "--user-data", "--help", "--version"})
@@ -99,7 +99,7 @@ TEST(AppOptions, RefusesBadOptionsWithAMessageNamingTheFault) {
         {{"--headless", "--frobnicate", "--help"}, "--frobnicate"},
     };
     for (const auto& [args, named] : cases) {
-        app::ParseResult r = parse(args);
+        hosts::ParseResult r = parse(args);
         std::string shown = args.front();
         EXPECT_FALSE(r.ok()) << shown;
         EXPECT_NE(r.error.find(named), std::string::npos) << shown << ": " << r.error;

@@ -34,14 +34,16 @@ inline constexpr SettingsValues settings_examples[4] = {
     {3, 0, 1, 8}, {1, 0, 1, 47}, {5, 1, 0, 26}, {4, 1, 0, 9}};
 
 // The values a game (1..4) may run with: those the text menu can give it, a
-// joystick switched on with Alt-J, and for CONSTRUCT a highest number of 0,
-// which the game plays as 10.
+// joystick switched on with Alt-J, the equation format 2 (the second number
+// always hidden) for EQUATION and CONSTRUCT, for CONSTRUCT a highest number
+// of 0, which the game plays as 10, and for EQUATION one of 0 or above 10,
+// which it plays as 10.
 inline bool settings_allowed(int game, const SettingsValues& v) {
     const bool action = game == 3   ? v.operation >= 1 && v.operation <= 6
                         : game == 4 ? v.operation >= 2 && v.operation <= 5
                                     : v.operation >= 1 && v.operation <= 3;
-    const bool format = game <= 2 ? (v.eq_format == 0 || v.eq_format == 1) : v.eq_format == 0;
-    const bool top = game == 1   ? v.top_number >= 6 && v.top_number <= 10
+    const bool format = game <= 2 ? v.eq_format >= 0 && v.eq_format <= 2 : v.eq_format == 0;
+    const bool top = game == 1   ? v.top_number == 0 || v.top_number >= 6
                      : game == 4 ? v.top_number == 9
                      : game == 2 ? v.top_number == 0 || (v.top_number >= 6 && v.top_number <= 99)
                                  : v.top_number >= 6 && v.top_number <= 99;

@@ -13,8 +13,13 @@
 // A store builds the whole file under a temporary name in the same directory,
 // forces it to the disk and then renames it over the old one, so that a store
 // cut short leaves the old file whole. The temporary file is always a new one
-// of this store's own: a leftover of that name (a file or a link) is removed,
-// never written through. A file without write permission is never replaced.
+// of this store's own, created under a name no other store (of this program
+// or of another copy of it in the same folder) is using, never through a
+// link. A file without write permission is never replaced.
+//
+// Something in the way of the file that is not a regular file is said once
+// on stderr, the first time a store finds it; the game plays on with its
+// settings in memory.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,27 +38,28 @@ using Table = int16_t[game_count][field_count];
 constexpr int byte_lf = 10, byte_cr = 13, byte_eof = 26;
 constexpr int stored_cr = 0x80 | byte_cr, stored_eof = 0x80 | byte_eof;
 
-const char* const temp_file_name = "miraboo.dat.new";
-
 // The values each field may hold for each game, and what the text menu gives
 // it when the parent only presses Enter (PATTERNS never asks for a highest
 // number; the main loop gives it 9). A joystick may be switched on with Alt-J
-// in any game, so 1 is valid for every game. CONSTRUCT also takes a highest
-// number of 0, which it plays as 10.
+// in any game, so 1 is valid for every game. The equation format 2 (the
+// second number always hidden) is one the equation problems play. CONSTRUCT
+// also takes a highest number of 0, which it plays as 10; EQUATION takes a
+// highest number of 0 or above 10, which its own rules make 10.
 struct Range {
     int16_t low, high, fallback;
     bool zero_ok = false;
+    bool above_ok = false;
 };
 constexpr Range valid[game_count][field_count] = {
-    {{1, 3, 2}, {0, 1, 0}, {0, 1, 0}, {6, 10, 6}},        // EQUATION
-    {{1, 3, 2}, {0, 1, 0}, {0, 1, 0}, {6, 99, 6, true}},  // CONSTRUCT
-    {{1, 6, 2}, {0, 1, 0}, {0, 0, 0}, {6, 99, 6}},        // FREIGHT DEPOT
-    {{2, 5, 2}, {0, 1, 0}, {0, 0, 0}, {9, 9, 9}},         // PATTERNS
+    {{1, 3, 2}, {0, 1, 0}, {0, 2, 0}, {6, 10, 6, true, true}},  // EQUATION
+    {{1, 3, 2}, {0, 1, 0}, {0, 2, 0}, {6, 99, 6, true}},        // CONSTRUCT
+    {{1, 6, 2}, {0, 1, 0}, {0, 0, 0}, {6, 99, 6}},              // FREIGHT DEPOT
+    {{2, 5, 2}, {0, 1, 0}, {0, 0, 0}, {9, 9, 9}},               // PATTERNS
 };
 
 int16_t in_range(int game, int field, int16_t value) {
     const Range& r = valid[game][field];
-    if (value == 0 && r.zero_ok) return 0;
+    if ((value == 0 && r.zero_ok) || (value > r.high && r.above_ok)) return value;
     return (value < r.low || value > r.high) ? r.fallback : value;
 }
 
@@ -83,6 +89,17 @@ class ValueReader {
 
 enum class FileState { missing, empty, read, unreadable };
 
+// Says once that something that is not a file stands where the settings
+// file goes.
+void report_not_a_file() {
+    static bool reported = false;
+    if (reported) return;
+    reported = true;
+    std::fprintf(stderr,
+                 "miraboo: %s is not a regular file; the settings are kept in memory only\n",
+                 settings_file_name);
+}
+
 // Opens the settings file for reading or for writing (flags O_RDONLY or
 // O_WRONLY) without waiting on it; -1 when it is missing (errno ENOENT), not a
 // regular file or cannot be opened.
@@ -90,6 +107,7 @@ int open_regular(int flags) {
     struct stat st {};
     if (stat(settings_file_name, &st) != 0) return -1;
     if (!S_ISREG(st.st_mode)) {
+        report_not_a_file();
         errno = EINVAL;
         return -1;
     }
@@ -132,7 +150,11 @@ FileState read_table(Table& table) {
 bool may_replace_file() {
     struct stat st {};
     if (stat(settings_file_name, &st) != 0) return errno == ENOENT;  // none yet: made new
-    if (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0) return false;
+    if (!S_ISREG(st.st_mode)) {
+        report_not_a_file();
+        return false;
+    }
+    if ((st.st_mode & S_IWUSR) == 0) return false;
     const int fd = open_regular(O_WRONLY);
     if (fd < 0) return false;
     close(fd);
@@ -165,33 +187,46 @@ void sync_directory() {
     }
 }
 
-// A new, empty temporary file for writing, created here and now: never one
-// that was there before, never through a link.
-std::FILE* create_temp_file() {
-    if (unlink(temp_file_name) != 0 && errno != ENOENT) return nullptr;
-    const int fd =
-        open(temp_file_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
-    std::FILE* file = fdopen(fd, "wb");
-    if (!file) {
-        close(fd);
-        unlink(temp_file_name);
+// A temporary file's name: the settings file's, with this process and a
+// count, so that no two stores share one.
+struct TempName {
+    char text[64];
+};
+
+// A new, empty temporary file for writing, created here and now under a name
+// of its own (in *name): never one that was there before, never through a link.
+std::FILE* create_temp_file(TempName* name) {
+    static unsigned count = 0;
+    for (int tries = 0; tries < 100; ++tries) {
+        std::snprintf(name->text, sizeof name->text, "%s.%ld-%u.new", settings_file_name,
+                      static_cast<long>(getpid()), count++);
+        const int fd =
+            open(name->text, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) continue;  // a leftover of a process gone
+        if (fd < 0) return nullptr;
+        std::FILE* file = fdopen(fd, "wb");
+        if (!file) {
+            close(fd);
+            unlink(name->text);
+        }
+        return file;
     }
-    return file;
+    return nullptr;
 }
 
 // True when the file now holds the table.
 bool write_table(const Table& table) {
     if (!may_replace_file()) return false;
-    std::FILE* file = create_temp_file();
+    TempName temp;
+    std::FILE* file = create_temp_file(&temp);
     if (!file) return false;
     bool ok = true;
     for (const auto& row : table)
         for (int16_t v : row) ok = ok && put_value(file, v);
     ok = flush_to_disk(file) && ok;
     ok = (std::fclose(file) == 0) && ok;
-    if (!ok || std::rename(temp_file_name, settings_file_name) != 0) {
-        unlink(temp_file_name);
+    if (!ok || std::rename(temp.text, settings_file_name) != 0) {
+        unlink(temp.text);
         return false;
     }
     sync_directory();

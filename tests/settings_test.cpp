@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -215,12 +217,31 @@ TEST_F(Settings, ShortAndDamagedFilesLoadOnlyAllowedValues) {
 }
 
 TEST_F(Settings, AStoredHighestNumberOfZeroReachesConstructWhichPlaysItAsTen) {
-    // Other games take the text menu's default for it.
+    // EQUATION's own rules see it too; the other games take the text menu's
+    // default for it.
     write_file({1, 0, 0, 0, 1, 0, 1, 0, 1, 0, 0, 0, 2, 0, 0, 0});
-    EXPECT_EQ(load(1).top_number, 6);
+    EXPECT_EQ(load(1).top_number, 0);
     EXPECT_EQ(load(2), (Values{2, 0, 1, 0}));
     EXPECT_EQ(load(3).top_number, 6);
     EXPECT_EQ(load(4).top_number, 9);
+}
+
+TEST_F(Settings, EquationsOwnRulesSeeTheStoredHighestNumberAndFormat) {
+    // EQUATION plays a highest number of 0 or above 10 as 10, and both games
+    // of equations play the format 2 (the second number always hidden); what
+    // no game's rules make playable still takes the text menu's default.
+    const struct Case {
+        uint8_t stored_top, stored_format;
+        int16_t top, format;
+    } cases[] = {{0, 0, 0, 0},     {6, 1, 6, 1}, {10, 2, 10, 2}, {11, 2, 11, 2},
+                 {200, 0, 200, 0}, {5, 3, 6, 0}, {1, 255, 6, 0}};
+    for (const Case& c : cases) {
+        write_file({2, 0, c.stored_format, c.stored_top, 2, 0, c.stored_format, 8});
+        const Values equation = load(1);
+        EXPECT_EQ(equation.top_number, c.top) << int{c.stored_top};
+        EXPECT_EQ(equation.eq_format, c.format) << int{c.stored_format};
+        EXPECT_EQ(load(2).eq_format, c.format) << int{c.stored_format};
+    }
 }
 
 TEST_F(Settings, APipeDeviceOrFolderInTheWayCountsAsAFileThatCannotBeOpened) {
@@ -247,9 +268,19 @@ TEST_F(Settings, APipeDeviceOrFolderInTheWayCountsAsAFileThatCannotBeOpened) {
     }
 }
 
-TEST_F(Settings, AStoreNeverWritesThroughWhatStandsAtTheTemporaryName) {
-    // A link planted at the temporary name, to a file or to a pipe, is not
-    // followed: its target keeps its bytes and the store still happens.
+// The names in the folder but the settings file's own.
+std::vector<std::string> other_files() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator("."))
+        if (e.path().filename() != settings_file_name) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(Settings, AStoreNeverWritesThroughWhatStandsAtATemporaryName) {
+    // A link planted where an older version kept its temporary file, to a
+    // file or to a pipe, is not followed: its target keeps its bytes and the
+    // store still happens, leaving no temporary file of its own behind.
     { std::ofstream("victim.txt") << "keep me"; }
     ASSERT_EQ(mkfifo("pipe", 0666), 0);
     for (const char* target : {"victim.txt", "pipe", "nowhere"}) {
@@ -257,12 +288,49 @@ TEST_F(Settings, AStoreNeverWritesThroughWhatStandsAtTheTemporaryName) {
         set({3, 0, 1, 25});
         settings_sync(-2);
         EXPECT_EQ(load(2), (Values{2, 0, 1, 25})) << target;
-        EXPECT_FALSE(std::filesystem::is_symlink("miraboo.dat.new")) << target;
+        EXPECT_TRUE(std::filesystem::is_symlink("miraboo.dat.new")) << target;
         EXPECT_FALSE(std::filesystem::is_symlink(settings_file_name)) << target;
+        EXPECT_EQ(other_files(),
+                  (std::vector<std::string>{"miraboo.dat.new", "pipe", "victim.txt"}))
+            << target;
         std::filesystem::remove(settings_file_name);
+        std::filesystem::remove("miraboo.dat.new");
     }
     EXPECT_EQ(file_bytes("victim.txt"), (Bytes{'k', 'e', 'e', 'p', ' ', 'm', 'e'}));
     EXPECT_FALSE(std::filesystem::exists("nowhere"));
+}
+
+TEST_F(Settings, CopiesStoringInOneFolderNeverLeaveAnEmptyOrShortFile) {
+    // Three copies of the program store their games' rows over and over while
+    // this one reads: every read finds a whole file.
+    set({2, 0, 0, 9});
+    settings_sync(-4);
+    std::vector<pid_t> copies;
+    for (int16_t g = 1; g <= 3; ++g) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int i = 0; i < 300; ++i) {
+                set({2, 0, 0, static_cast<int16_t>(6 + i % 4)});
+                settings_sync(static_cast<int16_t>(-g));
+            }
+            _exit(0);
+        }
+        copies.push_back(pid);
+    }
+    int reads = 0, short_reads = 0;
+    for (;;) {
+        int running = 0;
+        for (pid_t pid : copies) running += waitpid(pid, nullptr, WNOHANG) == 0;
+        const Bytes bytes = file_bytes();
+        ++reads;
+        if (bytes.size() < 16) ++short_reads;
+        if (running == 0) break;
+    }
+    for (pid_t pid : copies) waitpid(pid, nullptr, 0);
+    EXPECT_EQ(short_reads, 0) << "of " << reads << " reads";
+    EXPECT_EQ(file_bytes().size(), 16u);
+    EXPECT_EQ(other_files(), std::vector<std::string>{});
 }
 
 TEST_F(Settings, MissingValuesTakeTheTextMenusDefaults) {
@@ -322,12 +390,14 @@ TEST_F(Settings, AStoreReplacesTheFileInsteadOfWritingIntoIt) {
     EXPECT_EQ(file_bytes("old.dat"), before);
     EXPECT_EQ(load(2), (Values{2, 0, 1, 25}));
 
-    // A temporary file left over by an earlier store does not get in the way.
+    // A temporary file of an older version's store does not get in the way,
+    // nor is it touched (it may be another copy's store in progress).
     { std::ofstream("miraboo.dat.new") << "leftover"; }
     set({2, 0, 1, 77});
     settings_sync(-2);
     EXPECT_EQ(load(2).top_number, 77);
-    EXPECT_FALSE(std::filesystem::exists("miraboo.dat.new"));
+    EXPECT_EQ(file_bytes("miraboo.dat.new"), (Bytes{'l', 'e', 'f', 't', 'o', 'v', 'e', 'r'}));
+    EXPECT_EQ(other_files(), (std::vector<std::string>{"miraboo.dat.new", "old.dat"}));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "hosts/common/decimal.h"
+#include "hosts/common/excerpt.h"
+#include "hosts/common/limits.h"
 #include "pc/keyboard.h"
 
 namespace hosts {
@@ -225,6 +227,11 @@ std::optional<uint64_t> milliseconds(std::string_view digits) {
     return parse_decimal(digits, 12);
 }
 
+std::string too_late() {
+    return " in the key script comes after " + std::to_string(max_machine_ms) +
+           " ms, the latest time a run may reach";
+}
+
 }  // namespace
 
 bool parse_key_script(std::string_view script, std::vector<Input>* keys, std::string* error) {
@@ -249,11 +256,15 @@ bool parse_key_script(std::string_view script, std::vector<Input>* keys, std::st
         if (token.size() > 1 && (token[0] == '+' || token[0] == '@')) {
             std::optional<uint64_t> ms = milliseconds(token.substr(1));
             if (!ms) {
-                *error = "bad timing token '" + std::string(token) +
-                         "' in the key script (expected +MS or @MS, MS in milliseconds)";
+                *error = "bad timing token " + excerpt(token) +
+                         " in the key script (expected +MS or @MS, MS in milliseconds)";
                 return false;
             }
             when = (token[0] == '@' ? 0 : timed ? when : previous) + *ms;
+            if (when > max_machine_ms) {
+                *error = "timing token " + excerpt(token) + too_late();
+                return false;
+            }
             timed = true;
             last_timing = std::string(token);
             continue;
@@ -261,10 +272,14 @@ bool parse_key_script(std::string_view script, std::vector<Input>* keys, std::st
 
         std::optional<Input> input = input_named(token);
         if (!input) {
-            *error = "unknown key '" + std::string(token) + "' in the key script";
+            *error = "unknown key " + excerpt(token) + " in the key script";
             return false;
         }
         uint64_t t = timed ? when : (first ? 0 : previous + default_key_gap_ms);
+        if (t > max_machine_ms) {
+            *error = "key " + excerpt(token) + too_late();
+            return false;
+        }
         input->at_ms = t;
         keys->push_back(*input);
         previous = t;
@@ -272,8 +287,8 @@ bool parse_key_script(std::string_view script, std::vector<Input>* keys, std::st
         timed = false;
     }
     if (timed) {
-        *error =
-            "timing token '" + last_timing + "' at the end of the key script has no key after it";
+        *error = "timing token " + excerpt(last_timing) +
+                 " at the end of the key script has no key after it";
         return false;
     }
     return true;

@@ -5,6 +5,8 @@
 
 #include "hosts/common/adapter_names.h"
 #include "hosts/common/decimal.h"
+#include "hosts/common/excerpt.h"
+#include "hosts/common/limits.h"
 
 namespace hosts {
 
@@ -77,6 +79,12 @@ std::optional<uint64_t> number(std::string_view s) {
     return hosts::parse_decimal(s, 15);
 }
 
+// A machine time of at most max_machine_ms, or nullopt.
+std::optional<uint64_t> machine_ms(std::string_view s) {
+    const std::optional<uint64_t> ms = number(s);
+    return ms && *ms <= max_machine_ms ? ms : std::nullopt;
+}
+
 }  // namespace
 
 const char* usage_text() {
@@ -95,6 +103,8 @@ ParseResult parse_options(int argc, const char* const* argv) {
         return r;
     };
 
+    const std::string latest =
+        ", a whole number up to " + std::to_string(max_machine_ms) + " (about 115 days)";
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         std::string_view name = arg, value;
@@ -124,36 +134,37 @@ ParseResult parse_options(int argc, const char* const* argv) {
         const bool known = name == "--machine" || name == "--keys" || name == "--until" ||
                            name == "--shot" || name == "--clock" || name == "--sound-log" ||
                            name == "--scale" || name == "--record" || name == "--replay";
-        if (!known) return fail("unknown option '" + std::string(arg) + "'");
+        if (!known) return fail("unknown option " + excerpt(arg));
         if (!has_value) return fail("option " + shown + " needs a value: " + shown + "=...");
 
         if (name == "--machine") {
             std::optional<pc::Adapter> a = hosts::adapter_named(value);
             if (!a)
-                return fail("bad --machine value '" + std::string(value) +
-                            "' (expected ega, cga, mcga, tandy, hercules or none)");
+                return fail("bad --machine value " + excerpt(value) +
+                            " (expected ega, cga, mcga, tandy, hercules or none)");
             o.adapter = *a;
         } else if (name == "--keys") {
             std::string error;
             if (!hosts::parse_key_script(value, &o.keys, &error)) return fail(error);
         } else if (name == "--until") {
-            std::optional<uint64_t> ms = number(value);
+            std::optional<uint64_t> ms = machine_ms(value);
             if (!ms)
-                return fail("bad --until value '" + std::string(value) +
-                            "' (expected milliseconds, a whole number)");
+                return fail("bad --until value " + excerpt(value) + " (expected milliseconds" +
+                            latest + ")");
             o.until_ms = *ms;
         } else if (name == "--shot") {
             size_t colon = value.find(':');
             std::optional<uint64_t> ms;
-            if (colon != std::string_view::npos) ms = number(value.substr(0, colon));
+            if (colon != std::string_view::npos) ms = machine_ms(value.substr(0, colon));
             if (!ms || colon + 1 >= value.size())
-                return fail("bad --shot value '" + std::string(value) + "' (expected MS:FILE)");
+                return fail("bad --shot value " + excerpt(value) + " (expected MS:FILE, MS" +
+                            latest + ")");
             o.shots.push_back({*ms, std::string(value.substr(colon + 1))});
         } else if (name == "--clock") {
             std::optional<uint64_t> s = number(value);
             if (!s)
-                return fail("bad --clock value '" + std::string(value) +
-                            "' (expected seconds since 1970, a whole number)");
+                return fail("bad --clock value " + excerpt(value) +
+                            " (expected seconds since 1970, a whole number)");
             o.clock_s = static_cast<int64_t>(*s);
         } else if (name == "--sound-log") {
             if (value.empty()) return fail("option --sound-log needs a file name");
@@ -164,8 +175,8 @@ ParseResult parse_options(int argc, const char* const* argv) {
         } else if (name == "--scale") {
             std::optional<uint64_t> n = number(value);
             if (!n || *n < 1 || *n > 16)
-                return fail("bad --scale value '" + std::string(value) +
-                            "' (expected a whole number from 1 to 16)");
+                return fail("bad --scale value " + excerpt(value) +
+                            " (expected a whole number from 1 to 16)");
             o.scale = static_cast<int>(*n);
         }
     }

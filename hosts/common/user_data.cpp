@@ -38,15 +38,16 @@ fs::path user_data_folder(const char* xdg_data_home, const char* home) {
 }
 
 void anchor_paths(Options& options) {
-    std::error_code ec;
-    for (Shot& shot : options.shots) {
-        fs::path absolute = fs::absolute(shot.path, ec);
-        if (!ec) shot.path = absolute.string();
-    }
-    if (!options.sound_log.empty()) {
-        fs::path absolute = fs::absolute(options.sound_log, ec);
-        if (!ec) options.sound_log = absolute.string();
-    }
+    auto anchor = [](std::string& path) {
+        if (path.empty()) return;
+        std::error_code ec;
+        fs::path absolute = fs::absolute(path, ec);
+        if (!ec) path = absolute.string();
+    };
+    for (Shot& shot : options.shots) anchor(shot.path);
+    anchor(options.sound_log);
+    anchor(options.record);
+    anchor(options.replay);
 }
 
 std::string enter_user_data_folder(const fs::path& folder) {

@@ -16,8 +16,9 @@ namespace hosts {
 // argument may be null.
 std::filesystem::path user_data_folder(const char* xdg_data_home, const char* home);
 
-// Makes the files the command line names (shots, sound log) absolute, so that
-// they still mean what they said after the current directory changes.
+// Makes the files the command line names (shots, sound log, the replay file
+// to record or to run) absolute, so that they still mean what they said
+// after the current directory changes.
 void anchor_paths(Options& options);
 
 // Makes folder (and its parents) when missing and makes it the current

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "hosts/common/open_file.h"
+
 namespace hosts {
 
 namespace {
@@ -25,15 +27,16 @@ void on_png_error(png_structp png, png_const_charp message) {
 void on_png_warning(png_structp, png_const_charp) {}
 
 // Writes pixels (0xAARRGGBB or 0xRRGGBB) as RGBA when alpha, else as RGB.
-bool write_pixels(const std::string& path, int width, int height,
-                  const std::vector<uint32_t>& rgb, bool alpha, std::string* error) {
+bool write_pixels(const std::string& path, int width, int height, const std::vector<uint32_t>& rgb,
+                  bool alpha, std::string* error) {
     if (width <= 0 || height <= 0 || rgb.size() != static_cast<size_t>(width) * height) {
         *error = "bad image size";
         return false;
     }
-    File file(std::fopen(path.c_str(), "wb"));
+    std::string why;
+    File file(hosts::open_output_file(path, &why));
     if (!file) {
-        *error = "cannot write " + path + ": " + std::strerror(errno);
+        *error = "cannot write " + path + ": " + why;
         return false;
     }
     std::string png_message;
@@ -53,8 +56,8 @@ bool write_pixels(const std::string& path, int width, int height,
     }
     png_init_io(png, file.get());
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

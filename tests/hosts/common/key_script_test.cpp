@@ -76,7 +76,11 @@ TEST(KeyScript, RefusesBadTokensNamingThem) {
         {"ctrl-a", "ctrl-a"},
         {"+12x a", "+12x"},
         {"a +500", "+500"},
-        {"\x80", "\x80"},
+        {"\x80", "?"},
+        {"@10000000001 a", "@10000000001"},
+        {"@9999999999 a +2 b", "+2"},
+        {"@9999999990 a b", "b"},
+        {"+6000000000 a +4000000001 b", "+4000000001"},
     };
     for (const auto& [script, token] : cases) {
         std::vector<Input> keys;
@@ -84,6 +88,16 @@ TEST(KeyScript, RefusesBadTokensNamingThem) {
         EXPECT_FALSE(hosts::parse_key_script(script, &keys, &error)) << script;
         EXPECT_NE(error.find("'" + token + "'"), std::string::npos) << script << ": " << error;
     }
+}
+
+TEST(KeyScript, TimesReachTheLatestRunTimeAndAHugeBadTokenGivesAShortMessage) {
+    EXPECT_EQ(parse("@10000000000 a").at(0).at_ms, 10'000'000'000u);
+    EXPECT_EQ(parse("+6000000000 a +4000000000 b").at(1).at_ms, 10'000'000'000u);
+    std::vector<Input> keys;
+    std::string error;
+    EXPECT_FALSE(hosts::parse_key_script("a " + std::string(1 << 20, 'x'), &keys, &error));
+    EXPECT_LT(error.size(), 120u) << error;
+    EXPECT_NE(error.find("'xxxxxxxx"), std::string::npos) << error;
 }
 
 TEST(KeyScript, TypedCharactersComeOutOfTheBiosAsWritten) {
@@ -130,9 +144,9 @@ TEST(KeyScript, ReadsTheOtherInputsAndAnyKey) {
         ASSERT_EQ(got.size(), 1u) << token;
         EXPECT_EQ(got[0], want) << token;
     }
-    for (const char* bad : {"stick:1,256", "stick:1", "stick:,3", "held:shift", "held:alt+alt",
-                            "button3-down", "key:", "key:1", "key:00", "key:80", "key:1e+meta",
-                            "key:1e=4", "key:1e=xyz", "closed"}) {
+    for (const char* bad :
+         {"stick:1,256", "stick:1", "stick:,3", "held:shift", "held:alt+alt", "button3-down",
+          "key:", "key:1", "key:00", "key:80", "key:1e+meta", "key:1e=4", "key:1e=xyz", "closed"}) {
         std::vector<Input> keys;
         std::string error;
         EXPECT_FALSE(hosts::parse_key_script(bad, &keys, &error)) << bad;
@@ -188,4 +202,3 @@ TEST(KeyScript, EveryInputReadsBackFromItsToken) {
 }
 
 }  // namespace
-

@@ -1,9 +1,9 @@
+#include "hosts/common/options.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "hosts/common/options.h"
 
 namespace {
 
@@ -97,6 +97,9 @@ TEST(AppOptions, RefusesBadOptionsWithAMessageNamingTheFault) {
         {{"--scale=17"}, "17"},
         {{"--scale=two"}, "two"},
         {{"--headless", "--frobnicate", "--help"}, "--frobnicate"},
+        {{"--until=10000000001"}, "10000000001"},
+        {{"--until=999999999999999"}, "999999999999999"},
+        {{"--shot=10000000001:x.png"}, "10000000001:x.png"},
     };
     for (const auto& [args, named] : cases) {
         hosts::ParseResult r = parse(args);
@@ -104,6 +107,17 @@ TEST(AppOptions, RefusesBadOptionsWithAMessageNamingTheFault) {
         EXPECT_FALSE(r.ok()) << shown;
         EXPECT_NE(r.error.find(named), std::string::npos) << shown << ": " << r.error;
     }
+}
+
+TEST(AppOptions, TheLatestRunTimeIsTakenAndABadValueIsQuotedShort) {
+    const hosts::ParseResult r = parse({"--until=10000000000", "--shot=10000000000:x.png"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(*r.options.until_ms, 10'000'000'000u);
+    const std::string huge = "--" + std::string(1 << 20, 'z');
+    const hosts::ParseResult bad = parse({huge.c_str()});
+    EXPECT_FALSE(bad.ok());
+    EXPECT_LT(bad.error.size(), 100u);
+    EXPECT_NE(bad.error.find("'--zzzz"), std::string::npos) << bad.error;
 }
 
 }  // namespace

@@ -62,10 +62,17 @@ TEST(UserData, CommandLinePathsKeepTheirMeaning) {
     hosts::Options o;
     o.shots = {{10, "shot.png"}, {20, "/abs/other.png"}};
     o.sound_log = "sound.log";
+    o.record = "session.txt";
+    o.replay = "../old/session.txt";
     hosts::anchor_paths(o);
     EXPECT_EQ(fs::path(o.shots[0].path), fs::current_path() / "shot.png");
     EXPECT_EQ(o.shots[1].path, "/abs/other.png");
     EXPECT_EQ(fs::path(o.sound_log), fs::current_path() / "sound.log");
+    EXPECT_EQ(fs::path(o.record), fs::current_path() / "session.txt");
+    EXPECT_EQ(fs::path(o.replay), fs::current_path() / "../old/session.txt");
+    hosts::Options none;
+    hosts::anchor_paths(none);
+    EXPECT_TRUE(none.record.empty() && none.replay.empty() && none.sound_log.empty());
 }
 
 }  // namespace

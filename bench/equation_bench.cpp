@@ -9,7 +9,7 @@
 #include "shell/input.h"
 #include "shell/main_loop.h"
 #include "shell/settings.h"
-#include "tests/equation_answers.h"
+#include "tests/support/equation_answers.h"
 #include "tests/support/test_pc.h"
 #include "toolkit/display.h"
 #include "toolkit/lettering.h"

@@ -51,6 +51,9 @@ void draw_bunny_stage(int16_t k, int16_t x0, int16_t y0) {
             arc(x0 + 120, y0 - 48, 30, LIGHTCYAN, 1.35, 2.6, 1.0);
             object_strokes(x0 + 119, y0 - 70, LIGHTCYAN,
                            "u1e1u1H1L2G1l2g1l2g1l1g1l1g2l1g4d1g1d2g2d1g1be23nl1r4f1r2f1d1");
+            // The outline's first steps and the inner arc shut in a point of
+            // black near the tip, which neither ear fill reaches: it is filled alone.
+            object_fill(x0 + 120, y0 - 71, LIGHTCYAN, LIGHTCYAN);
             object_fill(x0 + 110, y0 - 67, LIGHTMAGENTA, LIGHTCYAN);
             object_fill(x0 + 107, y0 - 72, LIGHTCYAN, LIGHTCYAN);
             draw_macro("bd21c0l8h1l3");

@@ -40,6 +40,9 @@ void open_umbrella(int16_t x, int16_t y, int16_t colour) {
     arc(x, y + 20, 20, colour, 1.6, 3.2, 1.8);
     arc(x, y + 20, 20, colour, 0, 1.6, 1.8);
     object_strokes(x, y + 20, colour, "U19BD19L11BR22R9");
+    // Beside the tip the furled canopy's edge and the coloured arc shut in a
+    // point of black that the panel's fill cannot reach: it is filled alone.
+    object_fill(x - 2, y + 1, colour, colour);
     object_fill(x - 3, y + 5, colour, colour);
     object_fill(x + 15, y + 13, colour, colour);
     play_macro("mFl64n40p4");

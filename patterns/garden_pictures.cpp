@@ -24,6 +24,11 @@ void grain(int x, int y, bool leans_right) {
 // A grape: a small ring with its lower right shaded black, from the top
 // left of the ring; the pen's colour is the ring's.
 constexpr const char* grape = "r2f1d2g1l2h1u2e1bm+3,+2c0d1g1";
+// A grape on a CGA, which has no darker twin of the fruit colour to ring it
+// with: a round berry four points across and four down, from the left of its
+// top row, in the pen's colour. Set where the ringed grapes sit, neighbouring
+// berries touch at most corner to corner.
+constexpr const char* cga_grape = "r1f1d1g1l1h1u1e1bd1r1d1l1";
 
 // The 22 grapes of a bunch in six clusters: the top row, the two shoulders
 // and three short columns down the middle. The grapes sit 5 apart in rows 4
@@ -41,6 +46,15 @@ constexpr std::array<GrapeCluster, 6> grape_clusters = {{
     {20, 22, 3, {0, -2, -5, -2, 5, -2}},             // the top row
     {18, 29, 5, {2, -1, 0, 3, 2, 7, 0, 11, 0, -5}},  // the middle, down to the tip
 }};
+
+// Calls draw with the top left of each of the 22 grapes of the bunch at (x, y).
+template <typename Draw>
+void each_grape(int x, int y, Draw draw) {
+    for (const GrapeCluster& cluster : grape_clusters)
+        for (int i = 0; i < cluster.count; ++i)
+            draw(x + cluster.x + cluster.offsets[2 * i],
+                 y + cluster.y + cluster.offsets[2 * i + 1]);
+}
 
 }  // namespace
 
@@ -63,17 +77,22 @@ void draw_wheat(int16_t x, int16_t y) {
 
 void draw_grapes(int16_t x, int16_t y, int16_t c) {
     const int16_t fruit = c >= 5 ? LIGHTRED : LIGHTMAGENTA;
-    // On a CGA the darker twin shows the same colour, so the rings are black.
-    const int16_t ring = graph_driver == 1 ? BLACK : (c >= 5 ? RED : MAGENTA);
-    // The bunch's outline runs round the outer grapes, so every grape lies on the fill.
-    strokes(x + 22, y + 20, fruit,
-            "f1r1e1r2f1d2f1r1f1d2f2d2g2d2g1l1g1d2g1l2h1l1g2d2g1l2h1u2h1l1h1u2h2u2h1l1h1u2h2u2"
-            "e2u2e1r2f1r1e1r2f1r1e1r2");
-    fill(x + 22, y + 30, fruit, fruit);
-    for (const GrapeCluster& cluster : grape_clusters)
-        for (int i = 0; i < cluster.count; ++i)
-            strokes(x + cluster.x + cluster.offsets[2 * i],
-                    y + cluster.y + cluster.offsets[2 * i + 1], ring, grape);
+    if (graph_driver == 1) {
+        // Round berries, each lit by a glint at its upper left (white, which
+        // the CGA palette shows as yellow).
+        each_grape(x, y, [&](int gx, int gy) {
+            strokes(gx, gy, fruit, cga_grape);
+            strokes(gx, gy + 1, WHITE, "r0");
+        });
+    } else {
+        const int16_t ring = c >= 5 ? RED : MAGENTA;
+        // The bunch's outline runs round the outer grapes, so every grape lies on the fill.
+        strokes(x + 22, y + 20, fruit,
+                "f1r1e1r2f1d2f1r1f1d2f2d2g2d2g1l1g1d2g1l2h1l1g2d2g1l2h1u2h1l1h1u2h2u2h1l1h1u2h2u2"
+                "e2u2e1r2f1r1e1r2f1r1e1r2");
+        fill(x + 22, y + 30, fruit, fruit);
+        each_grape(x, y, [&](int gx, int gy) { strokes(gx, gy, ring, grape); });
+    }
     strokes(x + 18, y + 16, LIGHTGREEN, "nd4u3e2u3");  // stem and vine
     set_colour(YELLOW);
     draw_macro("e2r1f1d1g1");                                                // the tendril

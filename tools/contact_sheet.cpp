@@ -1,114 +1,52 @@
-// Contact sheet of the counting objects: for each of the eighteen, a PNG of
-// the object at a place the EQUATION layout uses, before and after its
-// animation or take-away, on EGA and on CGA.
+// Contact sheets, for looking at the pictures: the counting objects before and
+// after their animations, the PATTERNS pictures and line shapes, and the
+// PATTERNS game's screen at every difficulty (see tools/sheets.h).
 //
-//   contact_sheet OUTDIR
+//   contact_sheet OUTDIR [objects|pattern-pictures|patterns-game]...
 //
-// writes OUTDIR/<object>-<ega|cga>-<before|after>.png (72 files).
+// writes the sheets named (all of them without a name) into OUTDIR as PNGs.
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <string>
 
-#include "equation/equation_game.h"
-#include "equation/objects.h"
-#include "hosts/headless/headless_host.h"
-#include "hosts/png/png_writer.h"
-#include "pc/machine.h"
-#include "platform/attach.h"
-#include "toolkit/canvas.h"
-#include "toolkit/display.h"
-#include "toolkit/sound.h"
-#include "toolkit/utils.h"
+#include "tools/sheets.h"
 
 namespace {
 
-struct Sheet {
+struct Kind {
     const char* name;
-    int16_t x, y;
-    // Whether the object draws with the problem's colour (else it ignores it).
-    void (*draw)(int16_t x, int16_t y, int16_t colour);
-    void (*act)(int16_t x, int16_t y, int16_t colour);
+    bool (*write)(const std::string& outdir);
 };
 
-// The places are those of one object of a problem of the kind.
-const Sheet sheets[] = {
-    {"knife", 84, 30, draw_knife, [](int16_t x, int16_t y, int16_t) { close_knife(x, y); }},
-    {"crane", 114, 85, draw_crane, lift_grab},
-    {"egg", 89, 50, [](int16_t x, int16_t y, int16_t) { draw_egg(x, y); },
-     [](int16_t x, int16_t y, int16_t) { hatch_chick(x, y); }},
-    {"snake", 74, 98, [](int16_t x, int16_t y, int16_t c) { draw_coil(x, y, WHITE, c); },
-     [](int16_t x, int16_t y, int16_t c) { raise_snake(x, y, WHITE, c); }},
-    {"umbrella", 108, 30, draw_umbrella, open_umbrella},
-    {"mailbox", 110, 90, [](int16_t x, int16_t y, int16_t) { draw_mailbox(x, y); },
-     [](int16_t x, int16_t y, int16_t) { raise_mail_flag(x, y); }},
-    {"magnet", 110, 40, draw_magnet, [](int16_t x, int16_t y, int16_t) { attract_pins(x, y); }},
-    {"top_hat", 86, 55, draw_top_hat, [](int16_t x, int16_t y, int16_t) { show_rabbit(x, y); }},
-    {"flower_pot", 86, 55, [](int16_t x, int16_t y, int16_t) { draw_flower_pot(x, y); },
-     grow_flower},
-    {"snowflake", 93, 67, [](int16_t x, int16_t y, int16_t) { draw_snowflake(x, y); },
-     [](int16_t x, int16_t y, int16_t) { drop_snowflake(x, y); }},
-    {"bee", 100, 40, [](int16_t x, int16_t y, int16_t) { draw_bee(x, y); },
-     [](int16_t x, int16_t y, int16_t) { fly_bee(x, y); }},
-    {"snowman", 96, 88, draw_snowman, melt_snowman},
-    {"rocket", 102, 118, draw_rocket, [](int16_t x, int16_t y, int16_t) { launch_rocket(x, y); }},
-    {"cake", 81, 60, [](int16_t x, int16_t y, int16_t) { draw_cake(x, y); },
-     [](int16_t x, int16_t y, int16_t) { eat_cake(x, y); }},
-    {"fish", 116, 75, draw_fish, swim_fish},
-    {"flag", 76, 10, draw_flag, [](int16_t x, int16_t y, int16_t) { lower_flag(x, y); }},
-    {"anchor", 66, 5, [](int16_t x, int16_t y, int16_t) { draw_hanging_anchor(x, y); },
-     [](int16_t x, int16_t y, int16_t) { raise_anchor(x, y); }},
-    {"milk", 96, 73, draw_milk, drink_milk},
+const Kind kinds[] = {
+    {"objects", write_object_sheets},
+    {"pattern-pictures", write_pattern_picture_sheets},
+    {"patterns-game", write_patterns_game_sheets},
 };
 
-bool shot(const pc::Machine& machine, const std::string& path) {
-    std::string error;
-    if (hosts::write_screen_png(machine.screen, path, &error)) return true;
-    std::fprintf(stderr, "contact_sheet: %s: %s\n", path.c_str(), error.c_str());
-    return false;
-}
-
-bool sheet_for(const Sheet& s, pc::Adapter adapter, const char* adapter_name,
-               const std::string& outdir) {
-    hosts::HeadlessHost host;
-    pc::MachineConfig config;
-    config.adapter = adapter;
-    pc::Machine machine(config, host);
-    host.bind(machine);
-    platform::attach(&machine);
-    display_init();
-    random_seed(7);
-    sound_on = 1;
-    middle_y = 0;
-    box(0, 0, 319, 199, BLACK, 1, 0);
-    // A problem's objects take one colour: light blue here, 2 on a CGA.
-    const int16_t colour = graph_driver == 1 ? 2 : LIGHTBLUE;
-    const bool crane = std::string(s.name) == "crane";
-    if (crane) object_buffer = area_alloc(35, 100, 52, 115);
-    s.draw(s.x, s.y, colour);
-    const std::string stem = outdir + "/" + s.name + "-" + adapter_name;
-    bool ok = shot(machine, stem + "-before.png");
-    s.act(s.x, s.y, colour);
-    ok = shot(machine, stem + "-after.png") && ok;
-    if (crane) {
-        area_free(object_buffer);
-        object_buffer = nullptr;
-    }
-    platform::attach(nullptr);
-    return ok;
+int usage() {
+    std::fprintf(stderr,
+                 "usage: contact_sheet OUTDIR [objects|pattern-pictures|patterns-game]...\n");
+    return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: contact_sheet OUTDIR\n");
-        return 2;
-    }
+    if (argc < 2) return usage();
     const std::string outdir = argv[1];
-    bool ok = true;
-    for (const Sheet& s : sheets) {
-        ok = sheet_for(s, pc::Adapter::ega, "ega", outdir) && ok;
-        ok = sheet_for(s, pc::Adapter::cga, "cga", outdir) && ok;
+    bool wanted[sizeof kinds / sizeof kinds[0]] = {};
+    for (int i = 2; i < argc; ++i) {
+        bool known = false;
+        for (size_t k = 0; k < sizeof kinds / sizeof kinds[0]; ++k)
+            if (std::strcmp(argv[i], kinds[k].name) == 0) wanted[k] = known = true;
+        if (!known) {
+            std::fprintf(stderr, "contact_sheet: no sheet named %s\n", argv[i]);
+            return usage();
+        }
     }
+    bool ok = true;
+    for (size_t k = 0; k < sizeof kinds / sizeof kinds[0]; ++k)
+        if (argc == 2 || wanted[k]) ok = kinds[k].write(outdir) && ok;
     return ok ? 0 : 1;
 }

@@ -1,6 +1,5 @@
 // What tests of the CONSTRUCT game and its scenes start from: the program's
-// state as the main loop hands it to the game, the picture area as pixels,
-// and PNG shots on request.
+// state as the main loop hands it to the game, and the picture area as pixels.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +9,11 @@
 
 #include "equation/equation.h"
 #include "hosts/headless/headless_host.h"
-#include "hosts/png/png_writer.h"
 #include "pc/screen.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"
 #include "shell/settings.h"
-#include "sound_state.h"
+#include "support/sound_state.h"
 #include "toolkit/display.h"
 #include "toolkit/lettering.h"
 #include "toolkit/utils.h"
@@ -45,14 +43,6 @@ inline std::vector<uint8_t> top_rows(const pc::Screen& s, int rows) {
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < s.width(); ++x) v.push_back(static_cast<uint8_t>(s.get(x, y)));
     return v;
-}
-
-// With MIRABOO_SCENE_SHOTS set to a folder, the screen as <folder>/<name>.png.
-inline void scene_shot(const pc::Screen& s, const std::string& name) {
-    const char* dir = std::getenv("MIRABOO_SCENE_SHOTS");
-    if (!dir) return;
-    std::string err;
-    hosts::write_screen_png(s, std::string(dir) + "/" + name + ".png", &err);
 }
 
 }  // namespace testing_support

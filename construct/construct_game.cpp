@@ -3,6 +3,7 @@
 #include "construct/scenes.h"
 #include "equation/banner.h"
 #include "equation/equation_game.h"
+#include "equation/equation_practice.h"
 #include "platform/timing.h"
 #include "shell/games.h"
 #include "shell/input.h"
@@ -89,6 +90,7 @@ void construction_game() {
         flush_keys();
         const SceneRow& row = scene_rows[number - 1];
         game_banner(row.palette, *row.line_colour);
+        practice_scene = number;
         run_scene(number, row.x0, row.y0, scene_colour);
         if (abort_flag) return;
         platform::delay_ms(pause_between_scenes_ms);

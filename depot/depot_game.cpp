@@ -3,6 +3,7 @@
 #include "depot/depot_game.h"
 
 #include "depot/crate.h"
+#include "depot/depot_practice.h"
 #include "depot/depot_state.h"
 #include "depot/machinery.h"
 #include "depot/scenery.h"
@@ -51,6 +52,7 @@ void reset_depot_state() {
     delivered = 0;
     crates_gone = 5;
     even_present = odd_present = 0;
+    forget_depot_job();
 }
 
 // Pushes every crate, and the tractor with them, off the right edge.
@@ -159,6 +161,7 @@ void depot_turns() {
                 load_floor();
                 break;
             }
+            tell_depot_job();
             const int16_t key = read_depot_key();
             if (abort_flag) return;
             if (key != KEY_QUESTION && card_shown) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "depot/depot_game.h"
+#include "depot/depot_practice.h"
 #include "depot/depot_state.h"
 #include "depot/machinery.h"
 #include "shell/settings.h"
@@ -106,7 +107,8 @@ void settle_crate() {
 void free_fall() {
     const int l0 = jaw_drop + fall_level;
     const int x0 = jaw_x + fall_shift;
-    if (on_door(x0)) {
+    const bool over_door = on_door(x0);
+    if (over_door) {
         fall_target = 36;
     } else {
         settle_crate();
@@ -149,6 +151,7 @@ void free_fall() {
         moved = true;
     }
     if (moved) play_macro("mbl58n40");
+    if (over_door) tell_crate_dropped(drop_number, fall_target > 30);
     if (fall_target > 30) {
         needed_number = EMPTY_SLOT;
         crates_gone = at(crates_gone + 1);

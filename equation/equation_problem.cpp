@@ -1,6 +1,7 @@
 // Asking for the missing number: digit by digit, wrong keys counted only when
 // they change, the answer shown in outline after the third counted try.
 #include "equation/equation.h"
+#include "equation/equation_practice.h"
 #include "platform/timing.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"
@@ -36,6 +37,7 @@ void equation_problem() {
     glyph_x = missing_x;
     glyph_y = EQ_BASE_Y;
     big_glyph('?', YELLOW, YELLOW);
+    tell_equation_shown();
 
     char digits[3] = {0, 0, 0};
     int16_t count = 0;
@@ -58,6 +60,7 @@ void equation_problem() {
                 return;
             }
             int16_t ch = static_cast<int16_t>(key & 0xFF);
+            tell_digit_keyed(digits, i, count, ch);
             if (ch != previous) {
                 ++tries;
                 previous = ch;

@@ -3,8 +3,6 @@
 // values each game may be given.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

@@ -1,25 +1,26 @@
 // libFuzzer target: any bytes as the settings file. Each game loads from it
 // without a crash and only with values it may run with; a store over it gives
 // back the stored row.
-#include <cstdlib>
-#include <string>
+//
+// The loader works on "miraboo.dat" in the current folder, so each input runs
+// in the target's private folder and the target goes back to the folder it
+// was started in before libFuzzer goes on: libFuzzer's corpus, seeds, logs
+// and artifacts stay relative to that one (also under -fork and -jobs).
+#include <cstddef>
+#include <cstdint>
 
+#include "fuzz/private_folder.h"
 #include "fuzz/settings_entry.h"
 
-namespace {
-
-// The loader works in the current directory: a fresh one of the target's own,
-// in memory where there is such a place (a store waits for the disk).
-bool enter_private_directory() {
-    const char* const base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    std::string dir = std::string(base) + "/miraboo-settings-fuzz-XXXXXX";
-    return mkdtemp(dir.data()) && chdir(dir.c_str()) == 0;
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz_support::anchor_artifacts(argc, argv);
+    return 0;
 }
 
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool entered = enter_private_directory();
-    if (!entered || !fuzz_entries::settings_bytes_hold(data, size)) __builtin_trap();
+    fuzz_support::enter_private_folder();
+    const bool held = fuzz_entries::settings_bytes_hold(data, size);
+    fuzz_support::leave_private_folder();
+    if (!held) __builtin_trap();
     return 0;
 }

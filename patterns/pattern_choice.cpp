@@ -3,6 +3,7 @@
 // and the little show for a right one.
 #include "patterns/pattern_pictures.h"
 #include "patterns/patterns_game.h"
+#include "patterns/patterns_practice.h"
 #include "platform/timing.h"
 #include "shell/input.h"
 #include "toolkit/canvas.h"
@@ -203,6 +204,7 @@ void choose_answer() {
         if (abort_flag) return;
         if (key == KEY_ENTER) {
             chosen = cursor;
+            tell_pattern_picked(chosen, pick_is_right());
             check_choice(choice_shift);
             if (pick_is_right()) return;
         } else if (key == KEY_SPACE || key == KEY_RIGHT) {

@@ -6,6 +6,7 @@
 #include "equation/banner.h"
 #include "equation/equation_game.h"
 #include "patterns/pattern_pictures.h"
+#include "patterns/patterns_practice.h"
 #include "platform/timing.h"
 #include "shell/input.h"
 #include "shell/settings.h"
@@ -69,6 +70,8 @@ int16_t element_count = 0, symbol_count = 0, gap = 0, ask_position = 0;
 int16_t kind_colour[31] = {};
 
 namespace {
+
+int16_t row_number = 0;  // the rows of the game so far, the practice record's count
 
 int16_t at(int v) {
     return static_cast<int16_t>(v);
@@ -139,6 +142,7 @@ bool ask_row(int16_t x) {
         glyph_x = x;
         glyph_y = 75;
         big_glyph('?', YELLOW, YELLOW);
+        tell_pattern_asked(row_number);
         choose_answer();
         if (abort_flag) return false;
         box(x, 75, at(x + 22), 35, BLACK, 1, 0);
@@ -175,8 +179,10 @@ void patterns_game() {
         level_ceiling = 4;
     }
     level = 2;
+    row_number = 0;
 
     for (;;) {
+        ++row_number;
         if (level < 1) level = 1;
         if (level > 4) level = 4;
         kind_pool = pattern_kind_count;

@@ -7,7 +7,7 @@
 set -e
 play="cmake g++ make pkg-config libsdl2-dev libpng-dev"
 web="emscripten nodejs python3"
-test="libgtest-dev desktop-file-utils appstream dpkg-dev file xvfb xdotool x11-xkb-utils x11-xserver-utils $web chromium"
+test="libgtest-dev desktop-file-utils appstream dpkg-dev file lintian weston xvfb xdotool x11-xkb-utils x11-xserver-utils $web chromium"
 bench="pulseaudio python3 time"
 case "${1:-test}" in
     play) packages="$play" ;;

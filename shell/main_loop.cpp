@@ -4,9 +4,11 @@
 
 #include "platform/bios.h"
 #include "platform/console.h"
+#include "platform/practice.h"
 #include "shell/games.h"
 #include "shell/input.h"
 #include "shell/picture_menu.h"
+#include "shell/practice_options.h"
 #include "shell/settings.h"
 #include "shell/text_menu.h"
 #include "shell/title.h"
@@ -87,7 +89,10 @@ void miraboo_main() {
         if (current_game >= 1 && current_game <= 4) {
             const GameEntry& game = game_table[current_game - 1];
             set_numlock(game.numlock);
+            platform::practice_session_start(current_game, practice_options());
             game.play();
+            platform::practice_session_end(abort_flag ? platform::PracticeEnd::esc
+                                                      : platform::PracticeEnd::praise);
         }
         current_game = static_cast<int16_t>(std::abs(choice));  // a game may have used it
         if (current_game != 3 && !abort_flag) praise_entry(current_game);

@@ -1,10 +1,14 @@
 // The miraboo executable: reads the command line and runs the game.
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "hosts/common/options.h"
+#include "hosts/app/open_in_browser.h"
 #include "hosts/app/run.h"
+#include "hosts/common/players.h"
+#include "hosts/common/report_command.h"
 #include "hosts/common/user_data.h"
 
 int main(int argc, char** argv) {
@@ -24,10 +28,20 @@ int main(int argc, char** argv) {
         return 0;
     }
     // Before anything reads the settings file.
+    if (options.user_data || !options.player.empty()) hosts::anchor_paths(options);
     if (options.user_data) {
-        hosts::anchor_paths(options);
         const std::string trouble = hosts::enter_user_data_folder(
             hosts::user_data_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+        if (!trouble.empty()) {
+            std::fprintf(stderr, "miraboo: %s\n", trouble.c_str());
+            options.no_record = true;  // nowhere to keep it either; said once
+        }
+    }
+    if (hosts::wants_player_commands(options))
+        return hosts::run_player_commands(options, std::time(nullptr), app::open_in_browser);
+    if (!options.player.empty()) {
+        const std::string trouble =
+            hosts::enter_user_data_folder(hosts::player_folder(options.player));
         if (!trouble.empty()) std::fprintf(stderr, "miraboo: %s\n", trouble.c_str());
     }
     return app::run(options);

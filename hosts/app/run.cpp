@@ -48,6 +48,7 @@ int run_desktop(const Options& o, const Session& session, hosts::SoundLog& log) 
     desktop.mute = o.mute;
     desktop.fullscreen = o.fullscreen;
     desktop.scale = o.scale;
+    desktop.replay = !o.replay.empty();
     desktop.icon_argb = art::window_icon_argb;
     desktop.icon_size = art::window_icon_size;
     std::string error;

@@ -1,7 +1,8 @@
 // The page's program: the command line of the native executable, given by the
-// page. Without --headless the game runs in the page; with it the page's test
-// mode runs the headless host's virtual clock and hands the screen at each
-// --shot time to the page under the shot's name.
+// page. Without --headless the game runs in the page, recording the session
+// with --record (into the page's in-memory files, for the page to download);
+// with it the page's test mode runs the headless host's virtual clock and
+// hands the screen at each --shot time to the page under the shot's name.
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
@@ -39,6 +40,7 @@ int run_page(const hosts::Session& session) {
     hosts::BrowserHost host;
     pc::Machine machine(session.config, host);
     host.bind(machine);
+    host.on_input([&session](const hosts::Input& input) { hosts::note_input(session, input); });
     return hosts::record_and_run(machine, session);
 }
 

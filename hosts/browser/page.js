@@ -94,28 +94,20 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
   };
   function wake() { if (waker) waker(); }
 
-  // ---- keys: DOM key codes as the PC keyboard's scan codes (and grey keys)
-  var scans = { Escape: 0x01, Minus: 0x0C, Equal: 0x0D, Backspace: 0x0E, Tab: 0x0F,
-    BracketLeft: 0x1A, BracketRight: 0x1B, Enter: 0x1C, ControlLeft: 0x1D, ControlRight: 0x1D,
-    Semicolon: 0x27, Quote: 0x28, Backquote: 0x29, ShiftLeft: 0x2A, Backslash: 0x2B,
-    Comma: 0x33, Period: 0x34, Slash: 0x35, ShiftRight: 0x36, NumpadMultiply: 0x37,
-    AltLeft: 0x38, AltRight: 0x38, Space: 0x39, CapsLock: 0x3A, NumLock: 0x45,
-    ScrollLock: 0x46, Numpad7: 0x47, Numpad8: 0x48, Numpad9: 0x49, NumpadSubtract: 0x4A,
-    Numpad4: 0x4B, Numpad5: 0x4C, Numpad6: 0x4D, NumpadAdd: 0x4E, Numpad1: 0x4F,
-    Numpad2: 0x50, Numpad3: 0x51, Numpad0: 0x52, NumpadDecimal: 0x53, IntlBackslash: 0x56,
-    NumpadEnter: 0x1C, NumpadDivide: 0x35 };
-  var greys = { ArrowUp: 0x48, ArrowDown: 0x50, ArrowLeft: 0x4B, ArrowRight: 0x4D,
-    Home: 0x47, End: 0x4F, PageUp: 0x49, PageDown: 0x51, Insert: 0x52, Delete: 0x53 };
-  "1234567890".split("").forEach(function (d, i) { scans["Digit" + d] = 0x02 + i; });
-  ["QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"].forEach(function (row, r) {
-    row.split("").forEach(function (c, i) { scans["Key" + c] = [0x10, 0x1E, 0x2C][r] + i; });
-  });
-  for (var f = 1; f <= 10; ++f) scans["F" + f] = 0x3A + f;
+  // ---- keys: the DOM's key codes as the PC keyboard's keys (scan code, grey
+  // or not), from the program's own table (key_positions.h), read once its
+  // runtime is ready
+  var positions = Object.create(null);
+  function readKeyPositions() {
+    for (var p = Module._mb_key_positions() >> 2; HEAP32[p]; p += 3)
+      positions[UTF8ToString(HEAP32[p])] = { scan: HEAP32[p + 1], grey: HEAP32[p + 2] };
+  }
   var KEY_DOWN = 1, KEY_REPEAT = 2, MODIFIERS = 3;
   var queue = [], leftShift = false, rightShift = false;
 
+  // The Shift, Ctrl and Alt held, as bits of the PC's flag word (pc::shift_flag).
   function held(e) {
-    return (leftShift ? 1 : 0) | (rightShift ? 2 : 0) | (e && e.ctrlKey ? 4 : 0) |
+    return (rightShift ? 1 : 0) | (leftShift ? 2 : 0) | (e && e.ctrlKey ? 4 : 0) |
            (e && e.altKey ? 8 : 0);
   }
   function push(event) {
@@ -134,17 +126,15 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
     if (e.code === "ShiftRight") rightShift = down;
     if (!running) return;
     if (down && e.altKey && e.code === "Enter") { e.preventDefault(); toggleFullScreen(); return; }
-    var grey = e.code in greys;
-    var scan = grey ? greys[e.code] : scans[e.code];
-    if (scan === undefined) return;
+    var key = positions[e.code];
+    if (!key) return;
     // The browser keeps its own shortcuts with Ctrl or the command key, but not F1.
     if ((e.ctrlKey || e.metaKey) && !e.altKey && !/^F\d+$/.test(e.code)) return;
     e.preventDefault();
-    if (!down || scan === 0x2A || scan === 0x36 || scan === 0x1D || scan === 0x38) {
-      push([MODIFIERS, 0, 0, held(e), 0]);
-      return;
-    }
-    push([e.repeat ? KEY_REPEAT : KEY_DOWN, scan, grey ? 1 : 0, held(e), typed(e.key)]);
+    // A key going up only changes what is held; so does a modifier key going
+    // down (key_input.h).
+    if (!down) push([MODIFIERS, 0, 0, held(e), 0]);
+    else push([e.repeat ? KEY_REPEAT : KEY_DOWN, key.scan, key.grey, held(e), typed(e.key)]);
   }
   window.addEventListener("keydown", function (e) { onKey(e, true); }, true);
   window.addEventListener("keyup", function (e) { onKey(e, false); }, true);
@@ -157,11 +147,11 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
   var strip = $("strip");
   strip.addEventListener("pointerdown", function (e) {
     var code = e.target.getAttribute("data-code");
-    if (!code || !running) return;
+    var key = code && positions[code];
+    if (!key || !running) return;
     e.preventDefault();
-    var grey = code in greys;
     var label = /^Digit/.test(code) ? code.slice(5) : code === "Space" ? " " : "";
-    push([KEY_DOWN, grey ? greys[code] : scans[code], grey ? 1 : 0, 0, typed(label)]);
+    push([KEY_DOWN, key.scan, key.grey, 0, typed(label)]);
   });
   window.addEventListener("touchstart", function () {
     if (strip.hidden) { strip.hidden = false; layout(); }
@@ -307,7 +297,7 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
 
   // ---- start and end
   var running = false, ready = new Promise(function (resolve) {
-    Module.onRuntimeInitialized = function () { mirrorStores(); resolve(); };
+    Module.onRuntimeInitialized = function () { mirrorStores(); readKeyPositions(); resolve(); };
   });
   var machine = params.get("machine") || "ega";
   if (["ega", "cga", "tandy"].indexOf(machine) < 0) machine = "ega";
@@ -316,7 +306,9 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
   var settingsRead = testing ? Promise.resolve(null) : loadSettings();
 
   function start(e) {
-    if (running || testing || typeof WebAssembly !== "object") return;
+    // Only from the start screen: the key that ends the game (Y at the exit
+    // prompt, heard by the program before this listener) starts none again.
+    if (running || testing || $("start").hidden || typeof WebAssembly !== "object") return;
     if (e && e.target && e.target.closest && e.target.closest("label")) return;
     if (e && e.type === "keydown") e.preventDefault();
     running = true;
@@ -330,6 +322,7 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
       // ?clock=SECONDS: the calendar at start, as --clock (a fixed random seed).
       var clock = params.get("clock");
       if (clock && /^\d{1,15}$/.test(clock)) args.push("--clock=" + clock);
+      if (recording) args.push("--record=" + REPLAY);
       Module.callMain(args);
     });
   }
@@ -353,6 +346,120 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
   };
   $("again").addEventListener("click", function () { location.reload(); });
   $("reload").addEventListener("click", function () { location.reload(); });
+
+  // ---- the replay (?record): the session the program writes into the page's
+  // in-memory files as it goes (--record), to download as a replay file for
+  // the native game (miraboo --headless --replay=FILE)
+  var REPLAY = "session.txt", recording = params.has("record") && !testing;
+  function downloadReplay() {
+    var text;
+    try { text = FS.readFile(REPLAY, { encoding: "utf8" }); } catch (err) { return; }
+    // While the game runs the file has no end line yet: the session so far
+    // ends at its last input.
+    if (running) {
+      var times = text.match(/^@\d+/gm);
+      text += (times ? times[times.length - 1] : "@0") + " end\n";
+    }
+    var url = URL.createObjectURL(new Blob([text], { type: "text/plain" }));
+    var link = document.createElement("a");
+    link.href = url;
+    link.download = "miraboo-session.txt";
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+  }
+  document.querySelectorAll(".replay").forEach(function (button) {
+    button.hidden = !recording;
+    button.addEventListener("click", function () { downloadReplay(); if (running) view.focus(); });
+  });
+
+  // ---- the practice record (miraboo-record.csv): the program appends its
+  // lines to the in-memory file beside miraboo.dat; the browser's storage
+  // keeps the record of earlier visits followed by this visit's lines, stored
+  // again when the program stores its settings (a game starts), when a game
+  // ends and when the page is hidden; a button downloads it.
+  var RECORD = "miraboo-record.csv", recordEarlier = new Uint8Array(0), recordKept = -1;
+  var recordRead = settingsRead.then(function () {
+    return new Promise(function (resolve) {
+      if (!db) { resolve(); return; }
+      try {
+        var get = db.transaction("files", "readonly").objectStore("files").get(RECORD);
+        get.onsuccess = function () {
+          var v = get.result;
+          if (v instanceof ArrayBuffer) v = new Uint8Array(v);
+          if (v instanceof Uint8Array) recordEarlier = v;
+          resolve();
+        };
+        get.onerror = function () { resolve(); };
+      } catch (err) { resolve(); }
+    });
+  });
+  // The earlier visits' record, then this visit's lines (its header dropped
+  // when the earlier record has one).
+  function wholeRecord() {
+    var visit;
+    try { visit = FS.readFile(RECORD); } catch (err) { return recordEarlier; }
+    if (recordEarlier.length && /^time,/.test(String.fromCharCode.apply(null, visit.subarray(0, 5)))) {
+      var eol = visit.indexOf(10);
+      visit = eol < 0 ? visit.subarray(visit.length) : visit.subarray(eol + 1);
+    }
+    var all = new Uint8Array(recordEarlier.length + visit.length);
+    all.set(recordEarlier);
+    all.set(visit, recordEarlier.length);
+    return all;
+  }
+  function keepRecord() {
+    recordRead.then(function () {
+      if (!db) return;
+      var bytes = wholeRecord();
+      if (bytes.length === recordKept) return;
+      try {
+        db.transaction("files", "readwrite").objectStore("files").put(bytes, RECORD);
+        recordKept = bytes.length;
+      } catch (err) { /* storage gone: the record lives on in memory */ }
+    });
+  }
+  ready.then(function () {
+    var rename = FS.rename, write = FS.write;
+    FS.rename = function (from, to) {
+      var result = rename.apply(this, arguments);
+      if (/(^|\/)miraboo\.dat$/.test(to)) keepRecord();
+      return result;
+    };
+    // A game's end line: "time,player,game,end,...".
+    FS.write = function (stream, buffer, offset, length) {
+      var written = write.apply(this, arguments);
+      if (stream && /(^|\/)miraboo-record\.csv$/.test(stream.path || "")) {
+        var text = String.fromCharCode.apply(null, buffer.subarray(offset, offset + Math.min(length, 4096)));
+        if (/^[^,]*,("([^"]|"")*"|[^,]*),[^,]*,end,/m.test(text)) keepRecord();
+      }
+      return written;
+    };
+  });
+  window.addEventListener("pagehide", keepRecord);
+  document.addEventListener("visibilitychange", function () {
+    if (document.visibilityState === "hidden") keepRecord();
+  });
+  function downloadRecord() {
+    recordRead.then(function () {
+      var url = URL.createObjectURL(new Blob([wholeRecord()], { type: "text/csv" }));
+      var link = document.createElement("a");
+      link.href = url;
+      link.download = RECORD;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+    });
+  }
+  document.querySelectorAll(".practice-record").forEach(function (button) {
+    // A key or tap on the start screen starts the game; not on this button.
+    ["pointerdown", "keydown"].forEach(function (type) {
+      button.addEventListener(type, function (e) { e.stopPropagation(); });
+    });
+    button.addEventListener("click", function () { downloadRecord(); button.blur(); });
+  });
 
   // ---- the test hook: a headless run in the page, its shots and sound log
   var shots = {};

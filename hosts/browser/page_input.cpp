@@ -1,45 +1,42 @@
 #include "hosts/browser/page_input.h"
 
-#include <optional>
+#include <emscripten/emscripten.h>
 
 #include "hosts/common/key_input.h"
-#include "hosts/common/key_stroke.h"
-#include "hosts/common/layout_key.h"
+#include "hosts/common/key_positions.h"
 
 namespace hosts {
 
-namespace {
-
-Modifiers modifiers_held(int held) {
-    Modifiers m;
-    m.left_shift = held & held_bit::left_shift;
-    m.right_shift = held & held_bit::right_shift;
-    m.ctrl = held & held_bit::ctrl;
-    m.alt = held & held_bit::alt;
-    return m;
-}
-
-}  // namespace
-
 void page_inputs(const PageInput& input, uint16_t* held_sent, std::vector<Input>* out) {
-    const Modifiers held = modifiers_held(input.held);
-    if (held_flags(held) != *held_sent) {
-        *held_sent = held_flags(held);
-        Input change;
-        change.kind = InputKind::held;
-        change.held = *held_sent;
-        out->push_back(change);
+    const auto held = static_cast<uint16_t>(input.held);
+    if (input.kind == PageInputKind::modifiers) {
+        held_inputs(held, held_sent, out);
+        return;
     }
-    if (input.kind == PageInputKind::modifiers) return;
-    const PcKey key{input.scan, input.grey};
-    if (!strikes(key, input.kind == PageInputKind::key_repeat)) return;
     // The page reports the character the user's layout typed (KeyboardEvent.key).
     // With Alt or Ctrl held, browsers give the key's own letter: its label.
-    LayoutKey layout{input.scan, input.grey, key_mods(held)};
-    if (types_character(input.scan)) layout.typed = input.typed;
-    if (layout.mods & (pc::mod_alt | pc::mod_ctrl)) layout.label = input.typed;
-    if (std::optional<KeyStroke> stroke = layout_stroke(layout))
-        out->push_back(Input{0, stroke->scan, stroke->mods, stroke->grey, stroke->character});
+    const bool alt_or_ctrl = held & (pc::shift_flag::alt | pc::shift_flag::ctrl);
+    key_inputs({{input.scan, input.grey},
+                held,
+                input.kind == PageInputKind::key_repeat,
+                alt_or_ctrl ? input.typed : 0,
+                input.typed},
+               held_sent, out);
 }
 
 }  // namespace hosts
+
+EMSCRIPTEN_KEEPALIVE const int32_t* mb_key_positions() {
+    static const std::vector<int32_t> words = [] {
+        std::vector<int32_t> w;
+        for (const hosts::KeyPosition& p : hosts::key_positions()) {
+            // A WebAssembly address fits in 32 bits.
+            w.push_back(static_cast<int32_t>(reinterpret_cast<intptr_t>(p.code)));
+            w.push_back(p.key.scan);
+            w.push_back(p.key.grey ? 1 : 0);
+        }
+        w.push_back(0);
+        return w;
+    }();
+    return words.data();
+}

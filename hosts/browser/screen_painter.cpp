@@ -11,8 +11,8 @@ namespace {
 constexpr int text_width = 320, text_height = 200;
 }
 
-bool ScreenPainter::paint(const pc::Screen& screen) {
-    if (painted_ && screen.version() == version_) return false;
+void ScreenPainter::paint(const pc::Screen& screen) {
+    if (painted_ && screen.version() == version_) return;
     const bool text = screen.mode() == pc::ScreenMode::text;
     const int width = text ? text_width : screen.width();
     const int height = text ? text_height : screen.height();
@@ -29,9 +29,8 @@ bool ScreenPainter::paint(const pc::Screen& screen) {
             shown_.fill(0);
             send_rows(screen, 0, height);
         }
-        return whole;
+        return;
     }
-    bool any = false;
     int y = 0;
     const int last = height;
     while (y < last) {
@@ -48,10 +47,8 @@ bool ScreenPainter::paint(const pc::Screen& screen) {
         for (int r = y; r < end; ++r)
             std::memcpy(&shown_[r * pc::Screen::max_width], screen.row(r), width);
         send_rows(screen, y, end);
-        any = true;
         y = end;
     }
-    return any;
 }
 
 void ScreenPainter::send_rows(const pc::Screen& screen, int y0, int y1) {

@@ -13,8 +13,11 @@ namespace hosts {
 
 class ScreenPainter {
    public:
-    // Paints what changed; true when anything was painted.
-    bool paint(const pc::Screen& screen);
+    // Sends the page (mb_paint) the rows that changed since the last paint,
+    // in runs of changed rows; every row when the mode, the palette or the
+    // size changed, or on the first paint. Nothing when the screen's version
+    // is the one painted.
+    void paint(const pc::Screen& screen);
     // The screen version the canvas shows.
     uint64_t painted_version() const { return version_; }
 

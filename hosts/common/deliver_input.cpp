@@ -1,6 +1,6 @@
 #include "hosts/common/deliver_input.h"
 
-#include "hosts/common/key_stroke.h"
+#include "hosts/common/key_input.h"
 
 namespace hosts {
 
@@ -9,7 +9,7 @@ void deliver_input(pc::Machine& machine, const Input& input) {
     pc::GamePort& port = machine.game_port;
     switch (input.kind) {
         case InputKind::key:
-            press_key(machine.keyboard, {input.scan, input.mods, input.grey, input.character});
+            press_key(machine.keyboard, input);
             return;
         case InputKind::held: {
             constexpr uint16_t mask = f::right_shift | f::left_shift | f::ctrl | f::alt;

@@ -19,7 +19,7 @@ struct Input {
     uint8_t scan = 0;
     unsigned mods = 0;  // pc::KeyMods
     bool grey = false;
-    int16_t character = -1;  // as KeyStroke::character
+    int16_t character = -1;  // -1: the BIOS key word; 0..255: this PC character
     InputKind kind = InputKind::key;
     uint16_t held = 0;         // held: pc::shift_flag bits of Shift, Ctrl and Alt
     uint8_t x = 128, y = 128;  // stick: axis counts, 128 at the centre

@@ -7,6 +7,7 @@
 #include "hosts/common/decimal.h"
 #include "hosts/common/excerpt.h"
 #include "hosts/common/limits.h"
+#include "hosts/common/players.h"
 
 namespace hosts {
 
@@ -66,13 +67,28 @@ const char usage[] =
     "                   $XDG_DATA_HOME/miraboo (default ~/.local/share/miraboo),\n"
     "                   made when missing, instead of the current directory\n"
     "                   (the desktop menu entry starts the game so)\n"
+    "  --no-record      keep no practice record (miraboo-record.csv beside the\n"
+    "                   settings file: each problem of each game, the answers tried)\n"
+    "  --player=NAME    play as NAME: the settings file and the practice record are\n"
+    "                   kept in players/NAME/ beside the settings file (made when\n"
+    "                   missing). A name is 1 to 20 letters, digits, spaces or\n"
+    "                   hyphens, not starting or ending with a space.\n"
+    "  --add-player=NAME, --remove-player=NAME\n"
+    "                   add NAME to, or take it out of, the list of players (the\n"
+    "                   file players.txt beside the settings file, one name a line)\n"
+    "                   and exit; a removed player's folder stays\n"
+    "  --report         write the parents' report of every player's practice,\n"
+    "                   miraboo-report.html beside the settings file, open it in\n"
+    "                   the web browser and exit\n"
+    "  --report=FILE    write the report to FILE and exit\n"
     "  --help           show this text and exit\n"
     "  --version        show the version and exit\n"
     "\n"
     "Exit status: 0 after the exit prompt's Y, 1 when graphics cannot start,\n"
     "2 for a bad command line, a sound log or replay file that cannot be created\n"
-    "or written, or a replay file that cannot be read; 3 when a shot cannot be\n"
-    "written, 124 at the end of a timed run.\n";
+    "or written, a replay file that cannot be read, or a report or players file\n"
+    "that cannot be written; 3 when a shot cannot be written, 124 at the end of a\n"
+    "timed run.\n";
 
 // A whole decimal number of at most 15 digits, or nullopt.
 std::optional<uint64_t> number(std::string_view s) {
@@ -125,9 +141,26 @@ ParseResult parse_options(int argc, const char* const* argv) {
         if (name == "--help") flag = &o.help;
         if (name == "--version") flag = &o.version;
         if (name == "--user-data") flag = &o.user_data;
+        if (name == "--no-record") flag = &o.no_record;
         if (flag) {
             if (has_value) return fail("option " + shown + " takes no value");
             *flag = true;
+            continue;
+        }
+
+        if (name == "--report") {
+            if (has_value && value.empty()) return fail("option --report=FILE needs a file name");
+            o.report = true;
+            o.report_file = std::string(value);
+            continue;
+        }
+        if (name == "--player" || name == "--add-player" || name == "--remove-player") {
+            if (!has_value) return fail("option " + shown + " needs a value: " + shown + "=NAME");
+            const std::string fault = player_name_fault(value);
+            if (!fault.empty()) return fail(bad_player_name_message(name, value, fault));
+            (name == "--player"       ? o.player
+             : name == "--add-player" ? o.add_player
+                                      : o.remove_player) = std::string(value);
             continue;
         }
 

@@ -34,6 +34,16 @@ struct Options {
     bool help = false;
     bool version = false;
     bool user_data = false;  // keep the settings in the user's data folder
+    bool no_record = false;  // keep no practice record
+
+    // --report: write the parents' report and exit; into --report=FILE, or
+    // (report_file empty) beside the settings file, then opened.
+    bool report = false;
+    std::string report_file;
+    // --player=NAME: the player whose folder keeps the settings; empty: none.
+    std::string player;
+    // --add-player=NAME, --remove-player=NAME: the players file's edits.
+    std::string add_player, remove_player;
 };
 
 struct ParseResult {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "hosts/common/deliver_input.h"
+#include "hosts/common/practice_record.h"
 #include "hosts/common/run_program.h"
 
 namespace hosts {
@@ -17,6 +18,25 @@ bool ended_well(int status) {
     return status == 0 || status == 124;
 }
 
+// The practice record as the program's sink while it runs.
+class PracticeSinkSet {
+   public:
+    PracticeSinkSet(pc::Machine& machine, const Session& session) {
+        if (session.practice_record.empty()) return;
+        record_.emplace(session.practice_record, session.player, machine.config().calendar_start_s,
+                        [&machine] { return machine.now_ms(); });
+        platform::set_practice_sink(&*record_);
+    }
+    ~PracticeSinkSet() {
+        if (!record_) return;
+        platform::set_practice_sink(nullptr);
+        record_->finish();
+    }
+
+   private:
+    std::optional<PracticeRecord> record_;
+};
+
 }  // namespace
 
 bool make_session(const Options& o, int64_t real_now_s, Session* session, std::string* error) {
@@ -25,6 +45,8 @@ bool make_session(const Options& o, int64_t real_now_s, Session* session, std::s
     config.game_port = o.joystick;
     config.calendar_start_s = o.clock_s ? *o.clock_s : real_now_s;
     session->inputs = o.keys;
+    if (!o.no_record) session->practice_record = practice_record_name;
+    session->player = o.player;
     if (o.replay.empty()) return true;
     Replay replay;
     if (!read_replay(o.replay, &replay, error)) return false;
@@ -93,7 +115,11 @@ int record_and_run(pc::Machine& machine, const Session& session) {
     if (session.record)
         session.record->begin(machine.config().adapter, machine.config().calendar_start_s,
                               machine.game_port.present);
-    int status = run_program(machine);
+    int status;
+    {
+        PracticeSinkSet practice(machine, session);
+        status = run_program(machine);
+    }
     if (session.record && !session.record->end(machine.now_ms(), status == 124)) {
         std::fprintf(stderr, "miraboo: the replay file could not be written completely\n");
         if (ended_well(status)) status = file_failed_status;

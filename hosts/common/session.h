@@ -24,6 +24,8 @@ struct Session {
     std::optional<uint64_t> cut_ms;  // a replay of a session cut off at this time
     uint64_t last_ms = 0;            // a replay's end
     ReplayWriter* record = nullptr;  // the replay file being written; null: none
+    std::string practice_record;     // the practice record's file; empty: none (--no-record)
+    std::string player;              // the player the practice record names; empty: none
 };
 
 // The files a run writes as it goes.
@@ -38,7 +40,8 @@ constexpr int shot_failed_status = 3;
 constexpr int file_failed_status = 2;
 
 // The session the options ask for, its calendar from --clock or else
-// real_now_s. False and *error when the replay file cannot be read.
+// real_now_s, its practice record beside the settings file unless
+// --no-record. False and *error when the replay file cannot be read.
 bool make_session(const Options& o, int64_t real_now_s, Session* session, std::string* error);
 
 // Creates the replay file (--record) and the sound log (--sound-log) and
@@ -67,8 +70,9 @@ uint64_t session_end_ms(const Options& o, const Session& session);
 void warn_late_shots(const Options& o, uint64_t end_ms);
 
 // Runs the program on an assembled machine, its host bound, recording the
-// session; the exit status (file_failed_status when the replay file could not
-// be written completely and the program ended well).
+// session and keeping the practice record (a game still open when the program
+// ends is recorded as left); the exit status (file_failed_status when the
+// replay file could not be written completely and the program ended well).
 int record_and_run(pc::Machine& machine, const Session& session);
 
 // Closes the session's files; the run's status, or file_failed_status when

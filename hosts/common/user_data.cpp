@@ -48,6 +48,7 @@ void anchor_paths(Options& options) {
     anchor(options.sound_log);
     anchor(options.record);
     anchor(options.replay);
+    anchor(options.report_file);
 }
 
 std::string enter_user_data_folder(const fs::path& folder) {

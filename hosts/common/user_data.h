@@ -17,7 +17,7 @@ namespace hosts {
 std::filesystem::path user_data_folder(const char* xdg_data_home, const char* home);
 
 // Makes the files the command line names (shots, sound log, the replay file
-// to record or to run) absolute, so that they still mean what they said
+// to record or to run, the report's file) absolute, so that they still mean what they said
 // after the current directory changes.
 void anchor_paths(Options& options);
 

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "hosts/common/deliver_input.h"
 #include "hosts/desktop/sdl_host.h"
 #include "hosts/desktop/session_bus.h"
 #include "hosts/desktop/video_drivers.h"
@@ -33,11 +32,14 @@ std::unique_ptr<DesktopHost> DesktopHost::open(const DesktopOptions& options, st
         return nullptr;
     }
     const uint64_t start = SDL_GetTicks64();
-    return std::make_unique<SdlHost>(std::move(video), !options.mute, start);
+    return std::make_unique<SdlHost>(std::move(video), !options.mute, !options.replay, start);
 }
 
-SdlHost::SdlHost(std::unique_ptr<Video> video, bool sound, uint64_t start_ticks)
-    : video_(std::move(video)), sound_wanted_(sound), start_ticks_(start_ticks) {
+SdlHost::SdlHost(std::unique_ptr<Video> video, bool sound, bool live_inputs, uint64_t start_ticks)
+    : video_(std::move(video)),
+      sound_wanted_(sound),
+      passes_inputs_(live_inputs),
+      start_ticks_(start_ticks) {
     // Keys come as key events, each followed by the text the user's layout
     // types with it; the pointer means nothing to the game, and its motion
     // would only wake the waits.
@@ -51,11 +53,9 @@ SdlHost::~SdlHost() = default;
 void SdlHost::bind(pc::Machine& machine) {
     machine_ = &machine;
     clock_.bind(machine);
-    port_sent_ = machine.game_port.present;
-    if (joysticks_.any()) {
+    if (passes_inputs_ && joysticks_.any())
         machine.game_port.present = true;  // fitted from the start
-        port_sent_ = true;
-    }
+    live_.start_port(machine.game_port);
     // What is held and where the stick stands at start reach the machine in
     // its first wait, as any later change would.
     sync_held_modifiers(static_cast<Uint16>(SDL_GetModState()));
@@ -72,18 +72,8 @@ void SdlHost::at(uint64_t at_ms, std::function<void(pc::Machine&)> action) {
     clock_.at(at_ms, std::move(action));
 }
 
-void SdlHost::deliver(Input input) {
-    if (!machine_) return;
-    if (!in_wait_) {
-        pending_.push_back(input);
-        return;
-    }
-    input.at_ms = std::clamp(real_ms(), wait_start_ + 1, wait_end_);
-    if (idle_wait_) wait_end_ = input.at_ms;  // an input ends an idle
-    clock_.at(input.at_ms, [this, input](pc::Machine& m) {
-        if (input_listener_) input_listener_(input);
-        deliver_input(m, input);
-    });
+void SdlHost::deliver(const Input& input) {
+    if (machine_ && (passes_inputs_ || input.kind == InputKind::close)) live_.take(input);
 }
 
 void SdlHost::present_if_due() {
@@ -125,34 +115,22 @@ void SdlHost::wait_event(int timeout_ms) {
     if (SDL_WaitEventTimeout(&event, timeout_ms)) handle(event);
 }
 
+void SdlHost::Waits::serve() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) host.handle(event);
+    host.present_if_due();
+}
+
+void SdlHost::Waits::pause(double ms, bool) {
+    const uint64_t now = host.real_ms();
+    const uint64_t rest = host.audio_ ? host.audio_->rest(now) : UINT64_MAX;
+    const auto left = static_cast<uint64_t>(std::min(ms, 1000.0));
+    const uint64_t wait = std::min({left, host.next_frame_ms(), rest});
+    host.wait_event(static_cast<int>(std::max<uint64_t>(wait, 1)));
+}
+
 void SdlHost::wait(uint64_t deadline_ms, bool idle) {
-    const uint64_t start = clock_.now_ms();
-    if (deadline_ms > start) {
-        in_wait_ = true;
-        idle_wait_ = idle;
-        wait_start_ = start;
-        wait_end_ = deadline_ms;
-        std::vector<Input> pending;
-        pending.swap(pending_);
-        for (const Input& input : pending) deliver(input);
-        for (;;) {
-            SDL_Event event;
-            while (SDL_PollEvent(&event)) handle(event);
-            present_if_due();
-            const uint64_t now = real_ms();
-            if (now >= wait_end_) break;
-            const uint64_t rest = audio_ ? audio_->rest(now) : UINT64_MAX;
-            const uint64_t wait =
-                std::min({wait_end_ - now, next_frame_ms(), rest, uint64_t{1000}});
-            wait_event(static_cast<int>(std::max<uint64_t>(wait, 1)));
-        }
-        in_wait_ = false;
-        deadline_ms = wait_end_;
-    }
-    if (idle)
-        clock_.advance_to(deadline_ms);
-    else
-        clock_.sleep_until(deadline_ms);
+    live_.wait(deadline_ms, idle, waits_);
 }
 
 void SdlHost::sleep_until_ms(uint64_t deadline_ms) {

@@ -18,6 +18,10 @@ struct DesktopOptions {
     bool mute = false;        // no sound device output (the speaker still "sounds")
     bool fullscreen = false;  // start in full screen (F11 or Alt+Enter toggles)
     int scale = 0;            // initial window size as a multiple of 640x480; 0 = fit the desktop
+    // A replay plays: the window passes no key, held modifier, stick or
+    // button on to the game, and a controller fits no game port; closing the
+    // window and the window's own keys (full screen) still work.
+    bool replay = false;
     // The window's icon, icon_size x icon_size pixels 0xAARRGGBB row by row, read
     // while the window opens; none when null.
     const uint32_t* icon_argb = nullptr;

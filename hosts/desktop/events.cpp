@@ -2,20 +2,27 @@
 // user's layout types with them, closing the window, the window's changes and
 // the controllers.
 #include "hosts/common/key_input.h"
+#include "hosts/common/key_positions.h"
 #include "hosts/common/pc_charset.h"
-#include "hosts/desktop/keymap.h"
 #include "hosts/desktop/sdl_host.h"
 
 namespace hosts {
 
 namespace {
 
-Modifiers held_modifiers(Uint16 mod) {
-    Modifiers held;
-    held.left_shift = (mod & KMOD_LSHIFT) != 0;
-    held.right_shift = (mod & KMOD_RSHIFT) != 0;
-    held.ctrl = (mod & KMOD_CTRL) != 0;
-    held.alt = (mod & KMOD_ALT) != 0;
+// SDL's scancodes are the keys' USB HID usage ids, by which key_positions.h
+// finds them.
+static_assert(SDL_SCANCODE_A == 0x04 && SDL_SCANCODE_NONUSBACKSLASH == 0x64 &&
+              SDL_SCANCODE_LCTRL == 0xE0 && SDL_SCANCODE_RALT == 0xE6);
+
+// The held Shift, Ctrl and Alt as bits of the flag word (pc::shift_flag).
+uint16_t held_flags(Uint16 mod) {
+    namespace f = pc::shift_flag;
+    uint16_t held = 0;
+    if (mod & KMOD_LSHIFT) held |= f::left_shift;
+    if (mod & KMOD_RSHIFT) held |= f::right_shift;
+    if (mod & KMOD_CTRL) held |= f::ctrl;
+    if (mod & KMOD_ALT) held |= f::alt;
     return held;
 }
 
@@ -45,37 +52,16 @@ char32_t take_key_text() {
 }  // namespace
 
 void SdlHost::sync_held_modifiers(Uint16 mod) {
-    const uint16_t held = held_flags(held_modifiers(mod));
-    if (held == held_sent_) return;
-    held_sent_ = held;
-    Input input;
-    input.kind = InputKind::held;
-    input.held = held;
-    deliver(input);
+    std::vector<Input> made;
+    held_inputs(held_flags(mod), &held_sent_, &made);
+    for (const Input& input : made) deliver(input);
 }
 
 void SdlHost::sync_stick() {
     pc::GamePort now;
     joysticks_.report(now);
-    const bool fitted = port_sent_ || joysticks_.any();
-    if (fitted != port_sent_ || now.x != stick_sent_.x || now.y != stick_sent_.y) {
-        Input input;
-        input.kind = InputKind::stick;
-        input.x = now.x;
-        input.y = now.y;
-        stick_sent_ = input;
-        port_sent_ = fitted;
-        deliver(input);
-    }
-    const bool buttons[2] = {now.button1, now.button2};
-    for (int b = 0; b < 2; ++b) {
-        if (buttons[b] == button_sent_[b]) continue;
-        button_sent_[b] = buttons[b];
-        Input input;
-        input.kind = buttons[b] ? InputKind::button_down : InputKind::button_up;
-        input.button = static_cast<uint8_t>(b + 1);
-        deliver(input);
-    }
+    now.present = joysticks_.any();
+    if (machine_ && passes_inputs_) live_.game_port(now);
 }
 
 void SdlHost::handle_key(const SDL_KeyboardEvent& key) {
@@ -87,34 +73,28 @@ void SdlHost::handle_key(const SDL_KeyboardEvent& key) {
     }
     awaiting_text_.reset();
     if (!machine_) return;
-    const Modifiers held = held_modifiers(key.keysym.mod);
-    sync_held_modifiers(key.keysym.mod);
-    std::optional<PcKey> pc = pc_key(key.keysym.scancode);
-    if (!pc || !strikes(*pc, key.repeat != 0)) return;
-    LayoutKey layout{pc->scan, pc->grey, key_mods(held), key_label(key.keysym.sym)};
-    if (types_character(pc->scan)) {
-        layout.typed = take_key_text();
-        if (!layout.typed && !(layout.mods & (pc::mod_alt | pc::mod_ctrl))) {
-            // A dead key, or an input method that sends the text later.
-            awaiting_text_ = layout;
-            return;
-        }
+    std::optional<PcKey> pc = key_at_usage(key.keysym.scancode);
+    if (!pc) {
+        sync_held_modifiers(key.keysym.mod);
+        return;
     }
-    strike(layout);
+    KeyEvent event{*pc, held_flags(key.keysym.mod), key.repeat != 0, key_label(key.keysym.sym)};
+    if (types_character(pc->scan)) event.typed = take_key_text();
+    std::vector<Input> made;
+    key_inputs(event, &held_sent_, &made);
+    for (const Input& input : made) deliver(input);
+    // A dead key, or an input method that sends the text later.
+    if (awaits_character(event)) awaiting_text_ = event;
 }
 
 void SdlHost::handle_text(const SDL_TextInputEvent& text) {
     // Text apart from its key: the key that went down without any.
     if (!awaiting_text_ || !machine_) return;
-    LayoutKey layout = *awaiting_text_;
+    KeyEvent event = *awaiting_text_;
     awaiting_text_.reset();
-    layout.typed = first_code_point(text.text);
-    strike(layout);
-}
-
-void SdlHost::strike(const LayoutKey& key) {
-    if (std::optional<KeyStroke> stroke = layout_stroke(key))
-        deliver(Input{0, stroke->scan, stroke->mods, stroke->grey, stroke->character});
+    event.typed = first_code_point(text.text);
+    // The held keys were passed on with the key.
+    if (std::optional<Input> struck = struck_key(event)) deliver(*struck);
 }
 
 void SdlHost::handle(const SDL_Event& event) {

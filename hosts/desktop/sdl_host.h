@@ -4,11 +4,11 @@
 //
 // Machine time passes only in waits and never runs ahead of real time: a wait
 // ends when real time has caught up with the machine time it ends at (at once
-// when the machine lags). An input that arrives during a wait from s to e
-// comes at the machine time clamp(real time, s + 1, e); one that arrives
-// between waits, in the next wait. An idle ends at its first input. Inputs
-// reach the machine through the clock at those times, so a headless host given
-// the same inputs at the same times runs the same.
+// when the machine lags a little; after a stall the lost time is dropped,
+// pacer.h). The window's inputs take the road of every live input
+// (live_inputs.h): each reaches the machine through the clock at the machine
+// time it came at, so a headless host given the same inputs at the same times
+// runs the same.
 #pragma once
 
 #include <SDL.h>
@@ -16,7 +16,8 @@
 #include <optional>
 #include <vector>
 
-#include "hosts/common/layout_key.h"
+#include "hosts/common/key_input.h"
+#include "hosts/common/live_inputs.h"
 #include "hosts/common/machine_clock.h"
 #include "hosts/desktop/audio.h"
 #include "hosts/desktop/desktop_host.h"
@@ -29,7 +30,9 @@ class SdlHost final : public DesktopHost {
    public:
     // sound: open the sound device, once the first picture is shown (so
     // that the window comes up without waiting for the sound server).
-    SdlHost(std::unique_ptr<Video> video, bool sound, uint64_t start_ticks);
+    // live_inputs: pass the keyboard's and the controllers' inputs on (not
+    // while a replay plays; see DesktopOptions::replay).
+    SdlHost(std::unique_ptr<Video> video, bool sound, bool live_inputs, uint64_t start_ticks);
     ~SdlHost() override;
 
     void bind(pc::Machine& machine) override;
@@ -39,7 +42,7 @@ class SdlHost final : public DesktopHost {
     }
 
     void on_input(std::function<void(const Input&)> listener) override {
-        input_listener_ = std::move(listener);
+        live_.on_input(std::move(listener));
     }
 
     void leave() override;
@@ -58,6 +61,18 @@ class SdlHost final : public DesktopHost {
 
     // Milliseconds of real time since the host started.
     uint64_t real_ms() const { return SDL_GetTicks64() - start_ticks_; }
+    // The host's side of the waits: the window served, sleeping meanwhile.
+    struct Waits final : LiveHost {
+        explicit Waits(SdlHost& host) : host(host) {}
+        double real_ms() override { return static_cast<double>(host.real_ms()); }
+        // Takes the window's events and presents the picture when due.
+        void serve() override;
+        // Sleeps in SDL_WaitEventTimeout for up to ms, at most until the
+        // picture is due or the sound device may rest, and 1 s.
+        void pause(double ms, bool wake_on_input) override;
+        SdlHost& host;
+    };
+
     // Serves the window until real time reaches the wait's end (which an
     // input may bring forward in an idle), then advances the clock to it.
     void wait(uint64_t deadline_ms, bool idle);
@@ -68,15 +83,12 @@ class SdlHost final : public DesktopHost {
     void handle_key(const SDL_KeyboardEvent& key);
     // Text that came on its own, for the key that went down without any.
     void handle_text(const SDL_TextInputEvent& text);
-    // Passes the key on to the machine, as the layout has it.
-    void strike(const LayoutKey& key);
     // Passes the held Shift, Ctrl and Alt on when they changed.
     void sync_held_modifiers(Uint16 mod);
     // Passes the controllers' stick and buttons on where they changed.
     void sync_stick();
-    // An input for the machine: stamped with its machine time and scheduled
-    // on the clock when a wait runs, else kept for the next wait.
-    void deliver(Input input);
+    // An input for the machine, on the road of live inputs.
+    void deliver(const Input& input);
     void present_if_due();
     // Opens the sound device; without one the game plays silently.
     void open_sound();
@@ -87,30 +99,23 @@ class SdlHost final : public DesktopHost {
     std::unique_ptr<Video> video_;
     std::unique_ptr<Audio> audio_;
     bool sound_wanted_;        // the sound device is still to be opened
+    bool passes_inputs_;       // keys, held modifiers, stick and buttons reach the game
     uint32_t speaker_hz_ = 0;  // the speaker as the program last set it
     Joysticks joysticks_;
     uint64_t start_ticks_;
     pc::Machine* machine_ = nullptr;
     MachineClock clock_;
+    LiveInputs live_{clock_, Pacer::desktop_lead_ms};
+    Waits waits_{*this};
     std::function<void(uint64_t, uint32_t)> sound_listener_;
-    std::function<void(const Input&)> input_listener_;
-
-    // The wait that runs: inputs come at machine times in (start, end].
-    bool in_wait_ = false;
-    bool idle_wait_ = false;
-    uint64_t wait_start_ = 0, wait_end_ = 0;
-    std::vector<Input> pending_;  // inputs that came between waits
 
     uint16_t held_sent_ = 0;  // the held modifiers as last passed on
-    Input stick_sent_;  // the stick as last passed on (x, y)
-    bool button_sent_[2] = {false, false};
-    bool port_sent_ = false;  // the game port as last passed on
 
     uint64_t shown_version_ = UINT64_MAX;  // the screen version last presented
     bool redraw_ = true;                   // the window needs drawing whatever the version
     uint64_t last_present_ms_ = 0;         // real time
     bool presented_ = false;
-    std::optional<LayoutKey> awaiting_text_;  // a key down whose character has not come
+    std::optional<KeyEvent> awaiting_text_;  // a key down whose character has not come
 };
 
 }  // namespace hosts

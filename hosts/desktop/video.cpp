@@ -8,13 +8,24 @@
 
 namespace hosts {
 
+namespace {
+// The desktop entry's id, as the window names its program.
+constexpr const char* app_id = "org.miraboo.miraboo";
+}  // namespace
+
 std::unique_ptr<Video> Video::open(const DesktopOptions& options, std::string* error) {
     // The window system's own buffer, not one SDL would make through OpenGL:
     // finding out whether OpenGL is worth it costs more (time, memory,
-    // threads) than this program's pictures ever could. Where the window
-    // system has no such buffer SDL chooses for itself; the environment
+    // threads) than this program's pictures ever could. Only X11 has such a
+    // buffer; elsewhere (Wayland) SDL chooses for itself. The environment
     // (SDL_FRAMEBUFFER_ACCELERATION) may still ask for the other way.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "x11") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The window's class (X11) and application id (Wayland) are the desktop
+    // entry's, so a dock shows the game's icon and one entry for it.
+    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", app_id);
+    SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", app_id);
     SDL_Rect usable{0, 0, 0, 0};
     if (options.scale <= 0 && SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
     const WindowSize size = initial_window_size(options.scale, usable.w, usable.h);
@@ -47,7 +58,10 @@ std::unique_ptr<Video> Video::open(const DesktopOptions& options, std::string* e
     if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
     SDL_SetWindowMinimumSize(video->window_, min_window_width, min_window_height);
     if (!SDL_GetWindowSurface(video->window_)) {
-        if (error) *error = std::string("no window buffer: ") + SDL_GetError();
+        const std::string why = SDL_GetError();
+        if (error)
+            *error = "no window buffer: " +
+                     (why.empty() ? std::string("the window system gave none") : why);
         return nullptr;
     }
     return video;

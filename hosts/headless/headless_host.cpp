@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "hosts/common/key_stroke.h"
-
 namespace hosts {
 
 void HeadlessHost::at(uint64_t at_ms, std::function<void(pc::Machine&)> action) {
@@ -11,7 +9,7 @@ void HeadlessHost::at(uint64_t at_ms, std::function<void(pc::Machine&)> action) 
 }
 
 void HeadlessHost::type_key(uint64_t at_ms, uint8_t scan, unsigned mods, bool grey) {
-    at(at_ms, [=](pc::Machine& m) { press_key(m.keyboard, {scan, mods, grey}); });
+    at(at_ms, [=](pc::Machine& m) { m.keyboard.press(scan, mods, grey); });
 }
 
 void HeadlessHost::advance_to(uint64_t deadline_ms, bool slept) {

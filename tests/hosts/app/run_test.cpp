@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -100,8 +101,9 @@ TEST_F(E2e, VersionPrintsTheVersion) {
 }
 
 // Choosing EQUATION in the picture menu loads its settings, which makes the
-// settings file.
-constexpr const char* choose_equation = "--headless --until=6000 --keys='@1000 space +2000 space'";
+// settings file (the calendar pinned: the game's problems are always the same).
+constexpr const char* choose_equation =
+    "--headless --until=6000 --clock=1000000 --keys='@1000 space +2000 space'";
 
 TEST_F(E2e, UserDataKeepsTheSettingsInTheDataFolder) {
     RunResult shell = run(choose_equation);
@@ -300,13 +302,14 @@ TEST_F(E2e, ASoundLogThatOpensButCannotBeWrittenEndsWithStatus2) {
 TEST_F(E2e, ARecordedSessionReplaysExactly) {
     // Keys, a stick that comes and moves, and a game started, so the settings
     // file is written; then the same again from the replay file.
-    RunResult rec = run(
-        "--headless --record=session.txt --until=9000 --shot=8500:a.png --sound-log=a.log "
-        "--keys='@1500 space +600 right +300 stick:20,128 +200 stick:128,128 +400 enter "
-        "+900 button1-down +100 button1-up +300 key:4d+grey'");
+    RunResult rec =
+        run("--headless --record=session.txt --clock=1000000 --until=9000 --shot=8500:a.png "
+            "--sound-log=a.log "
+            "--keys='@1500 space +600 right +300 stick:20,128 +200 stick:128,128 +400 enter "
+            "+900 button1-down +100 button1-up +300 key:4d+grey'");
     ASSERT_EQ(rec.status, 124) << rec.err;
     const std::string session = slurp(dir_ / "session.txt");
-    EXPECT_EQ(session.rfind("miraboo-replay 1 program 2.2\n--machine=ega --clock=", 0), 0u)
+    EXPECT_EQ(session.rfind("miraboo-replay 1 program 2.2\n--machine=ega --clock=1000000\n", 0), 0u)
         << session;
     EXPECT_NE(session.find("\n@2100 right\n@2400 stick:20,128\n"), std::string::npos) << session;
     EXPECT_NE(session.find("\n@9000 end\n"), std::string::npos) << session;
@@ -319,10 +322,23 @@ TEST_F(E2e, ARecordedSessionReplaysExactly) {
     EXPECT_EQ(slurp(dir_ / "a.log"), slurp(dir_ / "b.log"));
     EXPECT_EQ(slurp(dir_ / "recorded.dat"), slurp(dir_ / "miraboo.dat"));
 
-    // A session the player left ends the same way, at the same time.
+    // A session the player left ends the same way, at the same time; with no
+    // --clock the file holds the real time the run started at.
+    const auto before = std::chrono::system_clock::now();
     RunResult left = run("--headless --record=left.txt --keys='@1000 esc +300 y'");
+    const auto after = std::chrono::system_clock::now();
     EXPECT_EQ(left.status, 0) << left.err;
-    EXPECT_NE(slurp(dir_ / "left.txt").find(" exit\n"), std::string::npos);
+    const std::string left_session = slurp(dir_ / "left.txt");
+    EXPECT_NE(left_session.find(" exit\n"), std::string::npos);
+    long long started_s = -1;
+    ASSERT_EQ(std::sscanf(left_session.c_str(),
+                          "miraboo-replay 1 program 2.2\n--machine=ega --clock=%lld", &started_s),
+              1)
+        << left_session;
+    EXPECT_GE(started_s,
+              std::chrono::duration_cast<std::chrono::seconds>(before.time_since_epoch()).count());
+    EXPECT_LE(started_s,
+              std::chrono::duration_cast<std::chrono::seconds>(after.time_since_epoch()).count());
     EXPECT_EQ(run("--headless --replay=left.txt").status, 0);
 }
 
@@ -350,9 +366,9 @@ TEST_F(E2e, BadReplayFilesAndUnwritableRecordsEndWithStatus2BeforeRunning) {
         EXPECT_NE(r.err.find(named), std::string::npos) << text << ": " << r.err;
         EXPECT_FALSE(fs::exists(dir_ / "miraboo.dat")) << text;
     }
-    for (const char* args : {"--headless --replay=missing.txt", "--headless --record=no/such/r.txt",
-                             "--headless --replay=bad.txt --machine=cga",
-                             "--headless --replay=bad.txt --keys=a"}) {
+    for (const char* args :
+         {"--headless --replay=missing.txt", "--headless --record=no/such/r.txt",
+          "--headless --replay=bad.txt --machine=cga", "--headless --replay=bad.txt --keys=a"}) {
         RunResult r = run(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_FALSE(r.err.empty()) << args;
@@ -364,4 +380,3 @@ TEST_F(E2e, BadReplayFilesAndUnwritableRecordsEndWithStatus2BeforeRunning) {
 }
 
 }  // namespace
-

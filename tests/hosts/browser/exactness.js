@@ -5,12 +5,11 @@
 "use strict";
 const fs = require("fs");
 const path = require("path");
-const { execFileSync } = require("child_process");
-const { PNG } = require("pngjs");
 const lib = require("./lib");
+const { PNG } = lib.driver("pngjs");
 
-const native = process.argv[2];
-const clock = "--clock=1000000";
+const native = process.argv[2] && path.resolve(process.argv[2]);
+const clock = `--clock=${lib.clock}`;
 // Each: keys, shot times, end. A pause first: the title empties the keyboard.
 const scripts = {
   title: { keys: "", shots: [300, 1200], until: 1300 },
@@ -34,12 +33,7 @@ function argv(adapter, s, shotPath, soundLog) {
 function runNative(adapter, s) {
   const dir = lib.tempDir();
   const a = argv(adapter, s, (t) => path.join(dir, `${t}.png`), path.join(dir, "sound.log"));
-  let status = 0;
-  try {
-    execFileSync(native, a, { cwd: dir, stdio: ["ignore", "ignore", "inherit"] });
-  } catch (err) {
-    status = err.status;
-  }
+  const status = lib.runNative(native, a, dir);
   const shots = {};
   for (const t of s.shots) shots[t] = PNG.sync.read(fs.readFileSync(path.join(dir, `${t}.png`)));
   const soundLog = fs.readFileSync(path.join(dir, "sound.log"), "utf8");

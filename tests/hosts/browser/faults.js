@@ -5,17 +5,17 @@
 "use strict";
 const lib = require("./lib");
 
-// Light green pixels on the page's screen: the picture menu has thousands.
-async function lightGreen(page) {
-  return (await lib.colours(page)).lightgreen;
-}
-
-// The fake gamepad goes on, off or throwing, and the page hears of it.
-function setPad(page, state, event) {
-  return page.evaluate(([state, event]) => {
+// The fake gamepad goes on, off or throwing, the page hears of it, and the
+// test waits until the page has asked for the pads since.
+async function setPad(page, state, event) {
+  const reads = await page.evaluate(([state, event]) => {
+    const before = window.fakePad.reads;
     window.fakePad.state = state;
-    window.dispatchEvent(new Event(event));
+    window.dispatchEvent(new Event(event));  // the page may ask at once
+    return before;
   }, [state, event]);
+  await lib.waitFor(() => page.evaluate((reads) => window.fakePad.reads > reads, reads), lib.screen_ms,
+                    `the page to ask for the gamepads once the pad is ${state}`);
 }
 
 lib.main("faults", async () => {
@@ -27,10 +27,11 @@ lib.main("faults", async () => {
     page.on("pageerror", (e) => errors.push(String(e)));
     // A gamepad the test plugs in and pulls out; every audio context kept.
     await page.addInitScript(() => {
-      window.fakePad = { state: "none" };
+      window.fakePad = { state: "none", reads: 0 };
       const pad = { connected: true, axes: [0.5, -0.5], id: "fake",
                     buttons: Array.from({ length: 16 }, () => ({ pressed: false })) };
       navigator.getGamepads = () => {
+        ++window.fakePad.reads;
         if (window.fakePad.state === "throws") throw new Error("no gamepads here");
         return window.fakePad.state === "on" ? [pad] : [null];
       };
@@ -40,29 +41,26 @@ lib.main("faults", async () => {
         constructor(o) { super(o); window.contexts.push(this); }
       };
     });
-    await page.goto(server.url);
+    await page.goto(`${server.url}?clock=${lib.clock}`);
     await page.keyboard.press("x");
-    await page.waitForTimeout(1000);
+    await lib.shows(page, (c) => c.blue > 5000, "the title screen (blue)");
     await setPad(page, "on", "gamepadconnected");
-    await page.waitForTimeout(500);
     await page.evaluate(() => window.contexts[0].suspend());
     await setPad(page, "none", "gamepaddisconnected");
-    await page.waitForTimeout(500);
     await page.keyboard.press("Space");
-    await page.waitForTimeout(1500);
-    const menu = await lightGreen(page);
-    lib.check(menu > 5000, `no picture menu after the gamepad went and the sound was suspended (${menu})`);
+    const menu = await lib.shows(page, (c) => c.lightgreen > 5000,
+                                 "the picture menu after the gamepad went and the sound was suspended");
 
     await page.evaluate(() => window.contexts[0].close());
     await setPad(page, "throws", "gamepadconnected");
-    await page.waitForTimeout(500);
     await page.keyboard.press("Alt+KeyM");
-    await page.waitForTimeout(1500);
-    const text = await lightGreen(page);
-    lib.check(text < menu / 2, `the text menu did not come after the sound was closed (${text})`);
-    const contexts = await page.evaluate(() => window.contexts.map((c) => c.state));
-    lib.check(contexts.length === 2 && contexts[1] !== "closed",
-              `no new audio context after a key once the old one closed: ${JSON.stringify(contexts)}`);
+    await lib.shows(page, (c) => c.lightgreen < menu.lightgreen / 2,
+                    "the text menu after the sound was closed");
+    let contexts = [];
+    await lib.waitFor(async () => {
+      contexts = await page.evaluate(() => window.contexts.map((c) => c.state));
+      return contexts.length === 2 && contexts[1] !== "closed";
+    }, lib.screen_ms, () => `a new audio context after a key once the old one closed: ${JSON.stringify(contexts)}`);
     lib.check(errors.length === 0, `page errors: ${errors.join("; ")}`);
   } finally {
     await browser.close();

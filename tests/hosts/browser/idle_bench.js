@@ -28,12 +28,14 @@ lib.main("browser idle", async () => {
     const page = await browser.newPage();
     const cdp = await page.context().newCDPSession(page);
     await cdp.send("Performance.enable");
-    await page.goto(server.url);
+    // The calendar pinned, as in the tests: the same screens every run.
+    const url = `${server.url}?clock=${lib.clock}`;
+    await page.goto(url);
     // What this browser spends on nothing but a timer at the tick rate.
     await page.goto(server.url + "?test");
     await page.evaluate(() => { (function tick() { setTimeout(tick, 1000 / 18.2); })(); });
     const timer = await busy(page, cdp);
-    await page.goto(server.url);
+    await page.goto(url);
     await page.keyboard.press("x");
     await page.waitForTimeout(1500);
     const title = await busy(page, cdp);

@@ -1,5 +1,7 @@
 #!/bin/sh
-# Installs the browser tests' drivers (package-lock.json) when they are missing.
+# Installs the browser tests' drivers (package-lock.json) when they are missing;
+# scripts/test runs it before the tests, which install nothing themselves.
+# npm ci takes the packages from npm's cache when they are there (offline too).
 # The browser is Debian's chromium: no driver may download one of its own.
 set -e
 cd "$(dirname "$0")"

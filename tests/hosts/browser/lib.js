@@ -7,9 +7,23 @@ const http = require("http");
 const os = require("os");
 const path = require("path");
 const { execFileSync } = require("child_process");
-const { chromium } = require("playwright-core");
+// The drivers come from package-lock.json: tests/hosts/browser/install.sh
+// (scripts/test runs it before the tests).
+function driver(name) {
+  try {
+    return require(name);
+  } catch (err) {
+    if (err.code !== "MODULE_NOT_FOUND") throw err;
+    console.error(`${name} is missing: run sh tests/hosts/browser/install.sh (scripts/test does)`);
+    process.exit(1);
+  }
+}
+const { chromium } = driver("playwright-core");
 
 const root = path.resolve(__dirname, "../../..");
+// The calendar at start of every game the tests play, in seconds since 1970
+// (?clock=, --clock=): it fixes the random seed, so the problems are known.
+const clock = 1000000;
 const site = process.env.MIRABOO_SITE || path.join(root, "build-web");
 const singleFile = process.env.MIRABOO_SINGLE || path.join(root, "build-single/miraboo.html");
 
@@ -90,6 +104,59 @@ function check(condition, message) {
   if (!condition) throw new Error(message);
 }
 
+// Polls condition (sync or async) every poll_ms until it gives a truthy value,
+// which it resolves with; fails when deadline_ms pass first, saying what was
+// awaited (what: a string, or a function of the last value that gives one).
+async function waitFor(condition, deadline_ms, what, poll_ms = 50) {
+  const start = Date.now();
+  let value;
+  for (;;) {
+    value = await condition();
+    if (value) return value;
+    if (Date.now() - start >= deadline_ms) break;
+    await new Promise((resolve) => setTimeout(resolve, poll_ms));
+  }
+  const said = typeof what === "function" ? what(value) : what;
+  throw new Error(`waited ${deadline_ms} ms for ${said}`);
+}
+
+// How long a screen or a stored file may take to come on a busy machine.
+const screen_ms = 20000;
+
+// Waits until the colour counts of the page's screen (colours(), in box)
+// pass test; resolves with them. A failure gives the last counts.
+function shows(page, test, what, deadline_ms = screen_ms, box = undefined) {
+  let last = null;
+  return waitFor(async () => {
+    last = await colours(page, box);
+    return test(last) && last;
+  }, deadline_ms, () => `${what} (the screen last had ${JSON.stringify(last)} pixels)`);
+}
+
+// The page's screen now: width, height and its RGBA bytes.
+async function screen(page) {
+  const s = await page.evaluate(() => {
+    const c = window.miraboo.screenPixels();
+    let bin = "";
+    for (let j = 0; j < c.data.length; j += 0x8000)
+      bin += String.fromCharCode.apply(null, c.data.subarray(j, j + 0x8000));
+    return { width: c.width, height: c.height, rgba: btoa(bin) };
+  });
+  return { width: s.width, height: s.height, data: Buffer.from(s.rgba, "base64") };
+}
+
+// Runs the native executable in folder dir (stdout ignored, stderr shown);
+// its exit status.
+function runNative(native, argv, dir) {
+  try {
+    execFileSync(native, argv, { cwd: dir, stdio: ["ignore", "ignore", "inherit"] });
+    return 0;
+  } catch (err) {
+    if (err.status === null || err.status === undefined) throw err;
+    return err.status;
+  }
+}
+
 // Runs a test body, prints its outcome and sets the exit status.
 function main(name, body) {
   body().then(
@@ -97,4 +164,5 @@ function main(name, body) {
     (err) => { console.error(`${name}: FAILED\n${err && err.stack ? err.stack : err}`); process.exit(1); });
 }
 
-module.exports = { root, site, singleFile, launch, serve, tempDir, colours, storedSettings, check, main };
+module.exports = { root, site, singleFile, clock, driver, launch, serve, tempDir, colours, storedSettings, check, waitFor,
+                   screen_ms, shows, screen, runNative, main };

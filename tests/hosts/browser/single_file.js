@@ -13,17 +13,11 @@ lib.main("single file", async () => {
     page.on("pageerror", (e) => errors.push(String(e)));
     const requests = [];
     page.on("request", (r) => { if (!r.url().startsWith("file:") && !r.url().startsWith("data:")) requests.push(r.url()); });
-    await page.goto(pathToFileURL(lib.singleFile).href);
+    await page.goto(`${pathToFileURL(lib.singleFile).href}?clock=${lib.clock}`);
     await page.keyboard.press("x");
-    await page.waitForTimeout(1500);
-    const blue = await page.evaluate(() => {
-      const c = window.miraboo.screenPixels();
-      let n = 0;
-      for (let o = 0; o < c.data.length; o += 4)
-        if (c.data[o] === 0 && c.data[o + 1] === 0 && c.data[o + 2] === 0xaa) ++n;
-      return { n, width: c.width };
-    });
-    lib.check(blue.width === 640 && blue.n > 5000, `no title screen from file:// (${JSON.stringify(blue)})`);
+    await lib.shows(page, (c) => c.blue > 5000, "the title screen from file://");
+    const width = await page.evaluate(() => window.miraboo.screenPixels().width);
+    lib.check(width === 640, `the title from file:// is ${width} pixels wide, not 640`);
     lib.check(requests.length === 0, `the page fetched ${requests.join(", ")}`);
     lib.check(errors.length === 0, `page errors: ${errors.join("; ")}`);
   } finally {

@@ -8,7 +8,6 @@
 "use strict";
 const fs = require("fs");
 const path = require("path");
-const { execFileSync } = require("child_process");
 const lib = require("./lib");
 
 const native = path.resolve(process.argv[2]);
@@ -21,13 +20,10 @@ function nativeStored() {
   const dir = lib.tempDir();
   try {
     fs.writeFileSync(path.join(dir, "miraboo.dat"), damaged);
-    try {
-      execFileSync(native, ["--headless", "--keys=@1500 space +1500 alt-m +1500 enter +1000 enter +1000 enter +1000 enter",
-                            "--until=10000"],
-                   { cwd: dir, stdio: ["ignore", "ignore", "inherit"] });
-    } catch (err) {
-      lib.check(err.status === 124, `the native game ended with status ${err.status}`);
-    }
+    const status = lib.runNative(native, ["--headless", `--clock=${lib.clock}`,
+                                          "--keys=@1500 space +1500 alt-m +1500 enter +1000 enter +1000 enter +1000 enter",
+                                          "--until=10000"], dir);
+    lib.check(status === 124, `the native game ended with status ${status}`);
     return Array.from(fs.readFileSync(path.join(dir, "miraboo.dat")));
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
@@ -48,22 +44,12 @@ function store(page, bytes) {
   }), bytes);
 }
 
-// Light green pixels on the page's screen: the picture menu has thousands.
-async function lightGreen(page) {
-  return (await lib.colours(page)).lightgreen;
-}
-
-// Start, title, picture menu, EQUATION chosen: the light green of the menu
-// and then of the game's screen.
-async function chooseEquation(page) {
+// Start, title, picture menu: the menu's colour counts.
+async function pictureMenu(page, when) {
   await page.keyboard.press("x");
-  await page.waitForTimeout(1500);
+  await lib.shows(page, (c) => c.blue > 5000, `the title screen ${when}`);
   await page.keyboard.press("Space");
-  await page.waitForTimeout(1500);
-  const menu = await lightGreen(page);
-  await page.keyboard.press("Space");
-  await page.waitForTimeout(3000);
-  return [menu, await lightGreen(page)];
+  return lib.shows(page, (c) => c.lightgreen > 5000, `the picture menu ${when}`);
 }
 
 lib.main("storage", async () => {
@@ -75,22 +61,20 @@ lib.main("storage", async () => {
     const context = await browser.newContext();
     const page = await context.newPage();
     page.on("pageerror", (e) => errors.push(String(e)));
-    await page.goto(server.url);
+    const url = `${server.url}?clock=${lib.clock}`;
+    await page.goto(url);
     await store(page, Array.from(damaged));
     await page.reload();
-    await page.keyboard.press("x");
-    await page.waitForTimeout(1500);
-    await page.keyboard.press("Space");
-    await page.waitForTimeout(1500);
+    const menu = await pictureMenu(page, "from the damaged file");
     await page.keyboard.press("Alt+KeyM");
-    await page.waitForTimeout(1500);
-    for (let i = 0; i < 4; ++i) {
-      await page.keyboard.press("Enter");
-      await page.waitForTimeout(1000);
-    }
-    const got = await lib.storedSettings(page);
-    lib.check(JSON.stringify(got) === JSON.stringify(want),
-              `from the damaged file the page stored ${JSON.stringify(got)}, the native game ${JSON.stringify(want)}`);
+    await lib.shows(page, (c) => c.lightgreen < menu.lightgreen / 2, "the text menu from the damaged file");
+    for (let i = 0; i < 4; ++i) await page.keyboard.press("Enter");
+    // The text menu's options stored as EQUATIONS starts.
+    let got = null;
+    await lib.waitFor(async () => JSON.stringify(got = await lib.storedSettings(page)) === JSON.stringify(want),
+                      lib.screen_ms,
+                      () => `the page to store from the damaged file what the native game stored, ` +
+                            `${JSON.stringify(want)}; it holds ${JSON.stringify(got)}`);
     await context.close();
 
     const blocked = await browser.newContext();
@@ -99,11 +83,14 @@ lib.main("storage", async () => {
     await second.addInitScript(() => {
       Object.defineProperty(window, "indexedDB", { get() { throw new DOMException("blocked", "SecurityError"); } });
     });
-    await second.goto(server.url);
-    const [menu2, game2] = await chooseEquation(second);
-    lib.check(menu2 > 5000 && game2 < menu2 / 2, `no EQUATION with the storage blocked (${menu2}, ${game2})`);
-    const inMemory = await second.evaluate(() => Array.from(FS.readFile("miraboo.dat")));
-    lib.check(inMemory.length > 0, "with the storage blocked the game kept no settings in memory");
+    await second.goto(url);
+    const menu2 = await pictureMenu(second, "with the storage blocked");
+    await second.keyboard.press("Space");
+    await lib.shows(second, (c) => c.lightgreen < menu2.lightgreen / 2, "EQUATION with the storage blocked");
+    // The settings are written as the game starts.
+    await lib.waitFor(() => second.evaluate(() => FS.analyzePath("miraboo.dat").exists &&
+                                                  FS.readFile("miraboo.dat").length > 0),
+                      lib.screen_ms, "the settings kept in memory with the storage blocked");
     await blocked.close();
 
     const old = await browser.newContext();
@@ -112,11 +99,13 @@ lib.main("storage", async () => {
     const stops = [];
     third.on("pageerror", (e) => stops.push(String(e)));
     await third.addInitScript(() => { delete window.WebAssembly; });
-    await third.goto(server.url);
+    await third.goto(url);
     await third.keyboard.press("x");
-    await third.waitForTimeout(500);
-    const hint = await third.textContent("#start-hint");
-    lib.check(/no WebAssembly/.test(hint), `without WebAssembly the page says: ${hint}`);
+    let hint = "";
+    await lib.waitFor(async () => /no WebAssembly/.test(hint = await third.textContent("#start-hint")),
+                      lib.screen_ms, () => `the page to say it has no WebAssembly; it says: ${hint}`);
+    // Whatever the key set going has run: a frame and a task after it.
+    await third.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
     lib.check(await third.isVisible("#start"), "without WebAssembly the start screen went");
     lib.check(stops.length === 1 && /needs a browser with WebAssembly/.test(stops[0]),
               `without WebAssembly: ${stops.join("; ")}`);

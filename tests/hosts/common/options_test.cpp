@@ -24,7 +24,8 @@ TEST(AppOptions, DefaultsWithoutArguments) {
     EXPECT_TRUE(o.shots.empty());
     EXPECT_FALSE(o.clock_s);
     EXPECT_TRUE(o.sound_log.empty());
-    EXPECT_FALSE(o.joystick || o.mute || o.fullscreen || o.help || o.version || o.user_data);
+    EXPECT_FALSE(o.joystick || o.mute || o.fullscreen || o.help || o.version || o.user_data ||
+                 o.no_record);
     EXPECT_EQ(o.scale, 0);
 }
 
@@ -32,7 +33,7 @@ TEST(AppOptions, ReadsEveryOption) {
     hosts::ParseResult r =
         parse({"--headless", "--machine=cga", "--keys=esc +200 y", "--until=5000",
                "--shot=100:/tmp/a.png", "--shot=2500:b c.png", "--clock=86400", "--sound-log=s.log",
-               "--joystick", "--mute", "--fullscreen", "--scale=3", "--user-data"});
+               "--joystick", "--mute", "--fullscreen", "--scale=3", "--user-data", "--no-record"});
     ASSERT_TRUE(r.ok()) << r.error;
     const hosts::Options& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -44,8 +45,22 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(o.shots, (std::vector<hosts::Shot>{{100, "/tmp/a.png"}, {2500, "b c.png"}}));
     EXPECT_EQ(o.clock_s, 86400);
     EXPECT_EQ(o.sound_log, "s.log");
-    EXPECT_TRUE(o.joystick && o.mute && o.fullscreen && o.user_data);
+    EXPECT_TRUE(o.joystick && o.mute && o.fullscreen && o.user_data && o.no_record);
     EXPECT_EQ(o.scale, 3);
+}
+
+TEST(AppOptions, PlayersAndTheReport) {
+    hosts::ParseResult r = parse({"--player=Zoë", "--add-player=李雷", "--remove-player=Jean-Luc"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.player, "Zoë");
+    EXPECT_EQ(r.options.add_player, "李雷");
+    EXPECT_EQ(r.options.remove_player, "Jean-Luc");
+    EXPECT_FALSE(r.options.report);
+    r = parse({"--report"});
+    EXPECT_TRUE(r.ok() && r.options.report && r.options.report_file.empty()) << r.error;
+    r = parse({"--report=for parents.html"});
+    EXPECT_TRUE(r.ok() && r.options.report) << r.error;
+    EXPECT_EQ(r.options.report_file, "for parents.html");
 }
 
 TEST(AppOptions, MachineNames) {
@@ -66,8 +81,10 @@ TEST(AppOptions, HelpIsRecognisedAndTheTextNamesEveryOption) {
     EXPECT_TRUE(parse({"--version"}).options.version);
     std::string text = hosts::usage_text();
     for (const char* name :
-         {"--machine=", "--headless", "--keys=", "--until=", "--shot=", "--clock=", "--sound-log=",
-          "--joystick", "--mute", "--fullscreen", "--scale=", "--user-data", "--help", "--version"})
+         {"--machine=",       "--headless",   "--keys=",       "--until=",  "--shot=",
+          "--clock=",         "--sound-log=", "--joystick",    "--mute",    "--fullscreen",
+          "--scale=",         "--user-data",  "--no-record",   "--player=", "--add-player=",
+          "--remove-player=", "--report",     "--report=FILE", "--help",    "--version"})
         EXPECT_NE(text.find(name), std::string::npos) << name;
 }
 
@@ -83,6 +100,7 @@ TEST(AppOptions, RefusesBadOptionsWithAMessageNamingTheFault) {
         {{"--help=1"}, "--help"},
         {{"--version=2"}, "--version"},
         {{"--user-data=/tmp"}, "--user-data"},
+        {{"--no-record=yes"}, "--no-record"},
         {{"--keys=esc bogus-token"}, "bogus-token"},
         {{"--until=soon"}, "soon"},
         {{"--until=-5"}, "-5"},
@@ -100,6 +118,14 @@ TEST(AppOptions, RefusesBadOptionsWithAMessageNamingTheFault) {
         {{"--until=10000000001"}, "10000000001"},
         {{"--until=999999999999999"}, "999999999999999"},
         {{"--shot=10000000001:x.png"}, "10000000001:x.png"},
+        {{"--report="}, "--report"},
+        {{"--player"}, "--player"},
+        {{"--player="}, "--player name ''"},
+        {{"--player=../x"}, "--player name '../x'"},
+        {{"--player=a/b"}, "'a/b'"},
+        {{"--add-player= x"}, "--add-player name ' x'"},
+        {{"--remove-player=x\n"}, "--remove-player name 'x?'"},
+        {{"--player=abcdefghijklmnopqrstu"}, "21 characters"},
     };
     for (const auto& [args, named] : cases) {
         hosts::ParseResult r = parse(args);

@@ -47,20 +47,49 @@ layout() {
 }
 
 # Starts the game in the settings folder with the keys it types itself (the
-# title and the picture menu are the same on every layout), and waits for
-# its window to show and take the keyboard.
+# title and the picture menu are the same on every layout) and more options;
+# it records what reaches it in $dir/record and logs its sound in $dir/sound
+# (both written as it goes, in machine time). Waits for its window to show
+# and take the keyboard.
 start() {
-    (cd "$dir" && exec "$exe" --mute --scale=1 --until=240000 --keys="$1" >"$dir/out" 2>"$dir/err") &
+    keys="$1"
+    shift
+    rm -f "$dir/record" "$dir/sound"
+    (cd "$dir" && exec "$exe" --mute --scale=1 --clock=1000000 --until=240000 --keys="$keys" \
+        --record=record --sound-log=sound "$@" >"$dir/out" 2>"$dir/err") &
     game=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^MIRABOO$' | head -n 1)
     [ -n "$window" ] || fail "no window"
     xdotool windowfocus --sync "$window" || fail "the window does not take the keyboard"
 }
 
+running() { kill -0 "$game" 2>/dev/null; }
+
+# Waits up to a minute (of polls every 0.1 s) for the shell condition $1;
+# fails saying $2 when it does not come.
+wait_until() {
+    i=0
+    until eval "$1"; do
+        i=$((i + 1))
+        [ $i -gt 600 ] && fail "waited a minute for $2"
+        sleep 0.1
+    done
+}
+
+# The machine time of the record's last line.
+last_ms() { tail -n 1 "$dir/record" | sed 's/^@\([0-9]*\) .*/\1/'; }
+
+# Types a key and waits until the record shows that it reached the game.
+type_key() {
+    before=$(wc -l <"$dir/record")
+    xdotool key "$1"
+    wait_until '[ "$(wc -l <"$dir/record")" -gt "$before" ]' "$1 to reach the game"
+}
+
 # Waits up to a minute for the game to end; its status.
 finish() {
     i=0
-    while kill -0 "$game" 2>/dev/null; do
+    while running; do
         i=$((i + 1))
         [ $i -gt 600 ] && { kill "$game"; wait "$game"; game=""; return 124; }
         sleep 0.1
@@ -71,44 +100,41 @@ finish() {
     return $status
 }
 
-running() { kill -0 "$game" 2>/dev/null; }
-
-# German: the exit prompt opens at 3.5 s of the game's clock; the keys
-# below come well after it, each after the game had time for the last.
+# German: the exit prompt opens at 3.5 s of the game's clock; the shot at 4 s
+# says it is waiting for a key.
 layout de z
-start '@2000 space @3500 esc'
-sleep 6
-xdotool key z
-sleep 2
+start '@2000 space @3500 esc' --shot=4000:prompt.png
+wait_until '[ -e "$dir/prompt.png" ] || ! running' "de: the exit prompt"
+running || fail "de: the game ended before its exit prompt"
+type_key z
+# Z is "no": the picture menu goes on and sounds again; had it answered
+# "yes", the game would have ended.
+z_ms=$(last_ms)
+wait_until 'awk -v t="$z_ms" '\''$1 > t { found = 1 } END { exit !found }'\'' "$dir/sound" || ! running' \
+    "de: the picture menu after the key labelled Z"
 running || fail "de: the key labelled Z answered the exit prompt"
-xdotool key Escape
-sleep 2
+type_key Escape
 xdotool key y
 finish
 status=$?
 [ $status -eq 0 ] || fail "de: the key labelled Y at the exit prompt ended with status $status, not 0"
+tail -n 1 "$dir/record" | grep -q ' exit$' || fail "de: the record does not end with the game leaving"
 echo "ok (de): Z stays, Y leaves with status 0"
 
-# French: from the picture menu, Alt-M; CONSTRUCTION (Space, Enter), its
-# options (Enter, Enter), the highest number 4 and 7 by Shift with the top row.
+# French: from the picture menu (drawn by the shot at 3 s), Alt-M;
+# CONSTRUCTION (Space, Enter), its options (Enter, Enter), the highest number
+# 4 and 7 by Shift with the top row.
 layout fr y
 rm -f "$dir/miraboo.dat"
-start '@2000 space'
-sleep 5
-xdotool key alt+m
-for key in space Return Return Return shift+apostrophe shift+egrave; do
-    sleep 1.5
-    xdotool key "$key"
+start '@2000 space' --shot=3000:menu.png
+wait_until '[ -e "$dir/menu.png" ] || ! running' "fr: the picture menu"
+running || fail "fr: the game ended before the picture menu"
+for key in alt+m space Return Return Return shift+apostrophe shift+egrave; do
+    type_key "$key"
 done
 # The settings are written when the game starts: byte 8 is CONSTRUCTION's highest number.
-i=0
 top=""
-while [ $i -lt 600 ]; do
-    [ -s "$dir/miraboo.dat" ] && top=$(od -An -tu1 -j7 -N1 "$dir/miraboo.dat" | tr -d ' ')
-    [ "$top" = 47 ] && break
-    running || break
-    i=$((i + 1))
-    sleep 0.1
-done
+wait_until 'top=$(od -An -tu1 -j7 -N1 "$dir/miraboo.dat" 2>/dev/null | tr -d " "); [ "$top" = 47 ] || ! running' \
+    "fr: CONSTRUCTION's highest number 47 in the settings file"
 [ "$top" = 47 ] || fail "fr: CONSTRUCTION's highest number is '${top}', not 47 (Alt-M or the digits failed)"
 echo "ok (fr): Alt-M opened the text menu, Shift with the top row typed 4 and 7"

@@ -15,8 +15,9 @@ cd "$work"
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>display >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
-[ -s display ] || { echo "Xvfb did not start"; exit 1; }
+# Up to 30 s for the server to say its display number.
+for _ in $(seq 300); do [ -s display ] && break; sleep 0.1; done
+[ -s display ] || { echo "Xvfb did not start within 30 s"; exit 1; }
 export DISPLAY=":$(cat display)" SDL_AUDIODRIVER=dummy
 clock=1700000000
 
@@ -50,7 +51,9 @@ replay)
         sleep "$2"
     }
     # Into the title's animation, along the picture menu as it draws, into
-    # FREIGHT DEPOT, some crane moves and keys the game ignores.
+    # FREIGHT DEPOT, some crane moves and keys the game ignores. The pauses
+    # are the player's uneven rhythm, not waits for a screen: whenever each
+    # key lands, the record has it and the replay must match.
     sleep 0.9
     type space 0.45
     type Right 0.13

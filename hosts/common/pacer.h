@@ -1,0 +1,63 @@
+// How a host that runs in real time paces the machine's waits: a wait ends
+// when real time has reached the machine time it ends at, or comes within the
+// host's lead of it; and after a stall (the process stopped and resumed, a
+// frozen machine, a page in the background) the lost time is dropped, not
+// played back in one burst, so the program goes on from where it was, at the
+// normal pace. The pacer has no clock of its own: the host hands in its real
+// time (any origin, never going back), and the pacer keeps only how much of
+// it was dropped.
+#pragma once
+
+#include <cstdint>
+
+namespace hosts {
+
+class Pacer {
+   public:
+    // Real time more than this ahead of the machine time a wait has reached
+    // is a stall: the machine does not race to catch up, real time is taken
+    // from there. So at most this much lost time is ever made up at once.
+    static constexpr double max_lag_ms = 250;
+
+    // The leads of the hosts. The desktop's sound device plays each speaker
+    // change at the real moment the program makes it: a machine ahead of real
+    // time would shorten and stretch the notes by up to its lead, so the
+    // desktop keeps none (its waits are cheap: it sleeps to the millisecond).
+    // The page places speaker changes on the audio clock at their machine
+    // times, and every give-back to the browser is a costly round trip: the
+    // one-millisecond idles of a program that looks at the keyboard once more
+    // after drawing pass at once, and the next longer wait makes up the
+    // difference.
+    static constexpr double desktop_lead_ms = 0;
+    static constexpr double page_lead_ms = 8;
+
+    // lead_ms: how far machine time may run ahead of real time without the
+    // host waiting.
+    explicit Pacer(double lead_ms) : lead_ms_(lead_ms) {}
+
+    // Real time on the machine's scale at the host's real time host_ms: the
+    // host's time less all that was dropped.
+    double real_ms(double host_ms) const { return host_ms - dropped_ms_; }
+
+    // A wait begins at machine time start_ms, at the host's real time
+    // host_ms. When real time is more than max_lag_ms ahead of start_ms, the
+    // lag is dropped: real time reads start_ms from here.
+    void begin_wait(double host_ms, uint64_t start_ms);
+
+    // How much longer, in real milliseconds, the running wait that ends at
+    // machine time end_ms has to go at the host's real time host_ms: 0 when
+    // real time has reached end_ms less the lead (the wait ends now; machine
+    // time is then never ahead of real time by more than the lead). When real
+    // time is more than max_lag_ms past end_ms (the host stalled during the
+    // wait), the lag is dropped: real time reads end_ms from here.
+    double left_ms(double host_ms, uint64_t end_ms);
+
+   private:
+    // Drops the lag when real time is more than max_lag_ms ahead of at_ms.
+    void drop_lag(double host_ms, uint64_t at_ms);
+
+    double lead_ms_;
+    double dropped_ms_ = 0;
+};
+
+}  // namespace hosts

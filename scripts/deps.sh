@@ -2,19 +2,22 @@
 # Installs the Debian packages a task needs, when any is missing.
 #   scripts/deps.sh play    what building and playing the game needs
 #   scripts/deps.sh test    that and what the tests need
+#   scripts/deps.sh native  that and what the tests but the browser's need
 #   scripts/deps.sh bench   that and what bench/desktop_host needs (run by hand)
 #   scripts/deps.sh web     what building the browser page needs (scripts/web)
 set -e
 play="cmake g++ make pkg-config libsdl2-dev libpng-dev"
 web="emscripten nodejs python3"
-test="libgtest-dev desktop-file-utils appstream dpkg-dev file lintian weston xvfb xdotool x11-xkb-utils x11-xserver-utils $web chromium"
+native="libgtest-dev desktop-file-utils appstream dpkg-dev file lintian weston xvfb xdotool x11-xkb-utils x11-xserver-utils"
+test="$native $web chromium"
 bench="pulseaudio python3 time"
 case "${1:-test}" in
     play) packages="$play" ;;
     test) packages="$play $test" ;;
+    native) packages="$play $native" ;;
     bench) packages="$play $test $bench" ;;
     web) packages="$play $web" ;;
-    *) echo "deps.sh: play, test, bench or web" >&2; exit 2 ;;
+    *) echo "deps.sh: play, test, native, bench or web" >&2; exit 2 ;;
 esac
 missing=""
 for p in $packages; do

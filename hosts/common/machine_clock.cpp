@@ -24,10 +24,6 @@ uint64_t MachineClock::next_event_ms() const {
     return events_.empty() ? UINT64_MAX : events_.begin()->first;
 }
 
-uint64_t MachineClock::last_event_ms() const {
-    return events_.empty() ? 0 : events_.rbegin()->first;
-}
-
 void MachineClock::sleep_until(uint64_t deadline_ms) {
     slept_ = true;
     advance_to(deadline_ms);

@@ -29,9 +29,8 @@ class MachineClock {
     // next wait, at that wait's start.
     void at(uint64_t at_ms, Action action);
     bool has_events() const { return !events_.empty(); }
-    // The time of the next event, UINT64_MAX when none; of the last, 0 when none.
+    // The time of the next event, UINT64_MAX when none.
     uint64_t next_event_ms() const;
-    uint64_t last_event_ms() const;
 
     // A sleep the program asked for (delay_ms): advance_to(deadline_ms), and
     // the next idle passes one millisecond.

@@ -1,5 +1,6 @@
 #include "hosts/common/replay_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "hosts/common/excerpt.h"
 #include "hosts/common/limits.h"
 #include "hosts/common/open_file.h"
+#include "hosts/common/players.h"
 
 namespace hosts {
 
@@ -33,6 +35,32 @@ std::vector<std::string_view> words_of(std::string_view line) {
     return words;
 }
 
+// The names of --players=: separated by commas, '+' for a space; false when
+// one is no good player's name.
+bool read_players_option(std::string_view value, std::vector<std::string>* players) {
+    players->clear();
+    for (;;) {
+        const size_t comma = value.find(',');
+        std::string name(value.substr(0, comma));
+        std::replace(name.begin(), name.end(), '+', ' ');
+        if (!player_name_fault(name).empty()) return false;
+        players->push_back(std::move(name));
+        if (comma == std::string_view::npos) return true;
+        value.remove_prefix(comma + 1);
+    }
+}
+
+// The value of --players= for the names.
+std::string players_option(const std::vector<std::string>& players) {
+    std::string value;
+    for (const std::string& name : players) {
+        if (!value.empty()) value += ',';
+        value += name;
+    }
+    std::replace(value.begin(), value.end(), ' ', '+');
+    return value;
+}
+
 // The second line's options; false and *error on a bad one.
 bool read_options(std::string_view line, Replay* r, std::string* error) {
     bool machine = false, clock = false;
@@ -50,6 +78,11 @@ bool read_options(std::string_view line, Replay* r, std::string* error) {
             clock = true;
         } else if (w == "--joystick") {
             r->joystick = true;
+        } else if (w.starts_with("--players=")) {
+            if (!read_players_option(w.substr(10), &r->players)) {
+                *error = "bad players " + excerpt(w.substr(10));
+                return false;
+            }
         } else {
             *error = "unexpected " + excerpt(w) + " among the machine's options";
             return false;
@@ -62,6 +95,18 @@ bool read_options(std::string_view line, Replay* r, std::string* error) {
     return true;
 }
 
+// Whether the line is "@MS TOKEN": a time of its own, then one token (which
+// may not be a timing token of its own).
+bool one_timed_input(std::string_view line) {
+    const size_t space = line.find(' ');
+    if (line.size() < 2 || line[0] != '@' || space == std::string_view::npos ||
+        !parse_decimal(line.substr(1, space - 1), 15))
+        return false;
+    const std::string_view token = line.substr(space + 1);
+    return !token.empty() && token.find_first_of(" \t") == std::string_view::npos &&
+           !(token.size() > 1 && (token[0] == '@' || token[0] == '+'));
+}
+
 // The next line of the file, without its line end, in *line. Returns 1 for a
 // line, 0 at the end of the file, -1 for a line longer than max_replay_line
 // (read no further) or a read error.
@@ -69,12 +114,14 @@ int next_line(std::FILE* in, std::string* line) {
     line->clear();
     int c;
     while ((c = std::getc(in)) != EOF && c != '\n') {
-        if (line->size() == max_replay_line) return -1;
+        // Past the longest line, only the '\r' of a "\r\n" line end.
+        if (line->size() >= max_replay_line && !(line->size() == max_replay_line && c == '\r'))
+            return -1;
         line->push_back(static_cast<char>(c));
     }
     if (c == EOF && (std::ferror(in) || line->empty())) return std::ferror(in) ? -1 : 0;
     if (!line->empty() && line->back() == '\r') line->pop_back();
-    return 1;
+    return line->size() > max_replay_line ? -1 : 1;
 }
 
 }  // namespace
@@ -135,7 +182,8 @@ bool read_replay(const std::string& path, Replay* replay, std::string* error) {
             r.end_ms = end_ms;
             r.cut = last == "end";
             ended = true;
-        } else if (line[0] != '@' || !parse_key_script(line, &one, &what) || one.size() != 1) {
+        } else if (!one_timed_input(line) || !parse_key_script(line, &one, &what) ||
+                   one.size() != 1) {
             return fail(what.empty() ? "expected '@MS TOKEN', found " + excerpt(line) : what);
         } else {
             r.inputs.push_back(one[0]);
@@ -164,10 +212,12 @@ bool ReplayWriter::open(const std::string& path, std::string* error) {
     return true;
 }
 
-void ReplayWriter::begin(pc::Adapter adapter, int64_t clock_s, bool joystick) {
+void ReplayWriter::begin(pc::Adapter adapter, int64_t clock_s, bool joystick,
+                         const std::vector<std::string>& players) {
     if (!file_) return;
-    std::fprintf(file_, "%s\n--machine=%s --clock=%" PRId64 "%s\n", first_line,
-                 adapter_name(adapter), clock_s, joystick ? " --joystick" : "");
+    std::fprintf(file_, "%s\n--machine=%s --clock=%" PRId64 "%s%s%s\n", first_line,
+                 adapter_name(adapter), clock_s, joystick ? " --joystick" : "",
+                 players.empty() ? "" : " --players=", players_option(players).c_str());
     ok_ = std::fflush(file_) == 0 && ok_;
 }
 

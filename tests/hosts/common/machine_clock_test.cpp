@@ -44,7 +44,6 @@ TEST(MachineClock, RunsEventsInOrderOfTimeThenOfSchedulingAtTheirTimes) {
     c.clock.at(20, note("b"));
     c.clock.at(100, note("late"));
     EXPECT_EQ(c.clock.next_event_ms(), 10u);
-    EXPECT_EQ(c.clock.last_event_ms(), 100u);
     c.clock.advance_to(30);
     EXPECT_EQ(seen, (std::vector<std::string>{"a@10", "b@20", "c@30", "d@30"}));
     EXPECT_EQ(c.clock.now_ms(), 30u);

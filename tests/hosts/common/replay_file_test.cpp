@@ -67,6 +67,19 @@ TEST(ReplayFile, RefusesWhatNoRunWrites) {
         std::ofstream("f", std::ios::binary) << c.text;
         EXPECT_EQ(read_error("f"), c.error);
     }
+    // A line is "@MS TOKEN": one token, with no time of its own.
+    for (const char* line : {"@", "@ ", "@\t", "@5 @7 a", "@5 +3 a", "@5 +3", "@5 a b", "@x a"}) {
+        std::ofstream("f", std::ios::binary) << head << line << "\n@10 end\n";
+        EXPECT_NE(read_error("f").find("f:3: "), std::string::npos) << line;
+    }
+    // The longest line is taken with either line end.
+    const std::string longest = "# " + std::string(4094, 'c');
+    for (const char* end : {"\n", "\r\n"}) {
+        std::ofstream("f", std::ios::binary) << head << longest << end << "@10 end" << end;
+        hosts::Replay replay;
+        std::string error;
+        EXPECT_TRUE(hosts::read_replay("f", &replay, &error)) << error;
+    }
     // A device that never ends reads one line's worth, then stops.
     EXPECT_EQ(read_error("/dev/zero"), "/dev/zero:1: a line longer than 4096 characters");
 }

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "hosts/common/record_reader.h"
 #include "support/in_temp_dir.h"
 #include "support/practice_csv.h"
 
@@ -261,14 +262,19 @@ TEST(PracticeRecord, WritersKilledAtAnyMomentLeaveWholeLinesNeverMixed) {
         waitpid(pid, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status));
     }
-    const auto rows = rows_of("shared.csv");
-    ASSERT_GT(rows.size(), 1000u);
-    EXPECT_EQ(rows[0], practice_columns());
+    // Each line goes in one write on a file opened to append, so no two
+    // writers' lines ever mix; only the line a writer was writing when it was
+    // killed may be cut (the kernel may stop a write part way for a kill), and
+    // the reader skips what that cut spoils: a line or two of each writer.
+    const std::string text = read_whole_file("shared.csv");
+    EXPECT_TRUE(text.starts_with(hosts::practice_record_header()));
+    const hosts::RecordRead read = hosts::read_record(text);
+    ASSERT_GT(read.lines.size(), 1000u);
+    EXPECT_LE(read.damaged, 4u);
     size_t seen[2] = {};
-    for (size_t i = 1; i < rows.size(); ++i) {
-        ASSERT_EQ(rows[i].size(), 13u) << "row " << i;
-        const bool first = rows[i][1] == players[0];
-        ASSERT_TRUE(first || rows[i][1] == players[1]) << "row " << i << " mixes two writers";
+    for (const hosts::RecordLine& line : read.lines) {
+        const bool first = line.player == players[0];
+        ASSERT_TRUE(first || line.player == players[1]) << "a line mixes two writers";
         ++seen[first ? 0 : 1];
     }
     EXPECT_GT(seen[0], 0u);

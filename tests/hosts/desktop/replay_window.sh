@@ -4,16 +4,16 @@
 # keys on, so the session ends as the headless replay of it does.
 #   replay_window.sh MIRABOO
 set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+xvfb= weston=
 exe=$1
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>display >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 300); do [ -s display ] && break; sleep 0.1; done
-[ -s display ] || { echo "Xvfb did not start within 30 s"; exit 1; }
-export DISPLAY=":$(cat display)" SDL_AUDIODRIVER=dummy
+. "$here/xvfb_start.sh"
+start_xvfb 1024x768
+export SDL_AUDIODRIVER=dummy
 
 # A session of the title and the picture menu, its arrow moved down twice.
 cat >session.txt <<'REPLAY'

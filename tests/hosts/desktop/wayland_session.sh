@@ -7,6 +7,8 @@
 # SDL_VIDEODRIVER=wayland.
 #   wayland_session.sh MIRABOO
 set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+xvfb= weston=
 exe=$1
 work=$(mktemp -d)
 trap 'kill $weston $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -14,11 +16,9 @@ cd "$work"
 mkdir -m 700 runtime
 export XDG_RUNTIME_DIR="$work/runtime"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 300); do [ -s display ] && break; sleep 0.1; done
-[ -s display ] || { echo "Xvfb did not start within 30 s"; exit 1; }
-DISPLAY=":$(cat display)" weston --backend=x11-backend.so --socket=miraboo-test --idle-time=0 \
+. "$here/xvfb_start.sh"
+start_xvfb 1280x1024
+weston --backend=x11-backend.so --socket=miraboo-test --idle-time=0 \
     --use-pixman --width=1200 --height=960 >weston.log 2>&1 &
 weston=$!
 for _ in $(seq 300); do [ -S runtime/miraboo-test ] && break; sleep 0.1; done

@@ -7,18 +7,17 @@
 #   xvfb_session.sh MIRABOO replay   keys typed by xdotool at uneven moments,
 #                                    recorded; the headless replay equal
 set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+xvfb= weston=
 exe=$1
 mode=$2
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>display >/dev/null 2>&1 &
-xvfb=$!
-# Up to 30 s for the server to say its display number.
-for _ in $(seq 300); do [ -s display ] && break; sleep 0.1; done
-[ -s display ] || { echo "Xvfb did not start within 30 s"; exit 1; }
-export DISPLAY=":$(cat display)" SDL_AUDIODRIVER=dummy
+. "$here/xvfb_start.sh"
+start_xvfb 1024x768
+export SDL_AUDIODRIVER=dummy
 clock=1700000000
 
 same() {

@@ -79,6 +79,11 @@ class Machine {
     std::function<void()> quit_handler;
     [[noreturn]] void quit();
 
+    // The child lock of the host (--lock): while set, the menus offer no way
+    // out of the program. Only inputs set it, through the machine clock, so a
+    // replay of a locked session runs the same.
+    bool child_lock = false;
+
    private:
     MachineConfig config_;
     Host& host_;

@@ -2,6 +2,7 @@
 #include "shell/input.h"
 
 #include "platform/bios.h"
+#include "platform/lock.h"
 #include "shell/help.h"
 #include "shell/settings.h"
 #include "toolkit/sound.h"
@@ -29,8 +30,8 @@ bool wait_for_key(int16_t timeout) {
     }
 }
 
-// The stick as a key: buttons give Enter or Space, a push past a quarter of the
-// centre count gives an arrow; later rules win, so the vertical axis decides last.
+}  // namespace
+
 int16_t stick_code() {
     int16_t buttons, x, y;
     read_joystick(buttons, x, y);
@@ -44,8 +45,6 @@ int16_t stick_code() {
     return code;
 }
 
-}  // namespace
-
 int16_t poll_input(int16_t timeout, int16_t sound_x, int16_t help_context, int16_t help_pages,
                    int16_t esc_mode) {
     joy_input = 0;
@@ -58,7 +57,8 @@ int16_t poll_input(int16_t timeout, int16_t sound_x, int16_t help_context, int16
     }
     if ((result & 0xFF) == 27) {
         if (esc_mode) {
-            exit_prompt();  // returns only when the player stays
+            // Locked for a child (the host's --lock): no way out from a menu.
+            if (!platform::child_lock()) exit_prompt();  // returns only when the player stays
             result = 0;
         } else {
             stop_notice(0, 319);

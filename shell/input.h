@@ -25,6 +25,11 @@ int16_t poll_input(int16_t timeout, int16_t sound_x, int16_t help_context, int16
                    int16_t esc_mode);
 // A short poll for the title screen: 9 when anything came, else 0.
 int16_t poll_any();
+// The stick of the game port as a key, against joy_centre_x and joy_centre_y:
+// button 1 gives Enter, button 2 Space, a push past a quarter of the centre
+// count an arrow; later rules win, so the vertical axis decides last. 0 for
+// none (and always without a game port).
+int16_t stick_code();
 // Reads stick A of the game port: axis counts 0..255 and the buttons (1 when
 // button 1 is down, else 2 when button 2 is). Returns 0 (all three 0) when the
 // machine has no game port.

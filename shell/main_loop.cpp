@@ -4,6 +4,7 @@
 
 #include "platform/bios.h"
 #include "platform/console.h"
+#include "platform/players.h"
 #include "platform/practice.h"
 #include "shell/games.h"
 #include "shell/input.h"
@@ -12,6 +13,7 @@
 #include "shell/settings.h"
 #include "shell/text_menu.h"
 #include "shell/title.h"
+#include "shell/who_is_playing.h"
 #include "toolkit/canvas.h"
 #include "toolkit/lettering.h"
 
@@ -60,6 +62,9 @@ void (*praise_entry)(int16_t) = praise_screen;
 
 void miraboo_main() {
     start_up();
+    // The host offers players: the one chosen plays (the host enters their folder).
+    if (!platform::players_offered().empty())
+        platform::choose_player(static_cast<size_t>(who_is_playing(platform::players_offered())));
     current_game = title_screen();
     int16_t choice = current_game;
     for (;;) {

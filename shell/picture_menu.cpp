@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "platform/lock.h"
 #include "platform/timing.h"
 #include "shell/input.h"
 #include "shell/settings.h"
@@ -33,7 +34,8 @@ enum class KeyEffect { none, choose, text_menu };
 // key; Left and Right turn the arrow where it is; a key with a character chooses.
 KeyEffect take_key(int16_t& key, int16_t y) {
     if (key == KEY_UP || key == KEY_DOWN) key = 0;
-    if (key == KEY_ALT_M) return KeyEffect::text_menu;
+    // Locked for a child (the host's --lock), Alt-M opens no text menu.
+    if (key == KEY_ALT_M) return platform::child_lock() ? KeyEffect::none : KeyEffect::text_menu;
     if (key == KEY_LEFT || key == KEY_RIGHT) {
         draw_arrow(arrow_x, static_cast<int16_t>(y + 2), key);
         return KeyEffect::none;

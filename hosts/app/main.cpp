@@ -7,6 +7,7 @@
 #include "hosts/common/options.h"
 #include "hosts/app/open_in_browser.h"
 #include "hosts/app/run.h"
+#include "hosts/common/player_choice.h"
 #include "hosts/common/players.h"
 #include "hosts/common/report_command.h"
 #include "hosts/common/user_data.h"
@@ -28,7 +29,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     // Before anything reads the settings file.
-    if (options.user_data || !options.player.empty()) hosts::anchor_paths(options);
+    if (options.user_data || !options.player.empty() || hosts::may_offer_players(options))
+        hosts::anchor_paths(options);
     if (options.user_data) {
         const std::string trouble = hosts::enter_user_data_folder(
             hosts::user_data_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));

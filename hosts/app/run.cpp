@@ -49,6 +49,7 @@ int run_desktop(const Options& o, const Session& session, hosts::SoundLog& log) 
     desktop.fullscreen = o.fullscreen;
     desktop.scale = o.scale;
     desktop.replay = !o.replay.empty();
+    desktop.lock = o.lock;
     desktop.icon_argb = art::window_icon_argb;
     desktop.icon_size = art::window_icon_size;
     std::string error;

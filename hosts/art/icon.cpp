@@ -1,8 +1,10 @@
 #include "hosts/art/icon.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "equation/objects.h"
+#include "hosts/art/pixel_icon.h"
 #include "hosts/headless/headless_host.h"
 #include "pc/machine.h"
 #include "platform/attach.h"
@@ -39,6 +41,7 @@ double pixel_aspect(int width, int height) {
 }
 
 ArgbImage draw_icon(int size) {
+    if (std::optional<ArgbImage> drawn = pixel_icon(size)) return *drawn;
     ArgbImage screen = draw_bee_screen();
     clear_background(screen, 0x000000);
     const Rect bee = opaque_bounds(screen);
@@ -46,8 +49,8 @@ ArgbImage draw_icon(int size) {
     // A square around the bee, in device pixel widths.
     const double side = std::max<double>(bee.width, bee.height * aspect) / (1 - 2 * margin);
     const double centre_x = bee.x + bee.width / 2.0, centre_y = bee.y + bee.height / 2.0;
-    return resample(screen, centre_x - side / 2, centre_y - side / aspect / 2, side,
-                    side / aspect, size, size);
+    return resample(screen, centre_x - side / 2, centre_y - side / aspect / 2, side, side / aspect,
+                    size, size);
 }
 
 }  // namespace art

@@ -30,6 +30,11 @@ class BrowserHost final : public pc::Host, private LiveHost {
     void on_input(std::function<void(const Input&)> listener) {
         live_.on_input(std::move(listener));
     }
+    // Runs action when machine time reaches at_ms (the session's own inputs,
+    // such as the lock of --lock), on the machine clock.
+    void at(uint64_t at_ms, std::function<void(pc::Machine&)> action) {
+        clock_.at(at_ms, std::move(action));
+    }
 
     uint64_t now_ms() override { return clock_.now_ms(); }
     void sleep_until_ms(uint64_t deadline_ms) override;

@@ -125,11 +125,16 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
     if (e.code === "ShiftLeft") leftShift = down;
     if (e.code === "ShiftRight") rightShift = down;
     if (!running) return;
-    if (down && e.altKey && e.code === "Enter") { e.preventDefault(); toggleFullScreen(); return; }
+    var lifting = down && liftsLock(e);  // goes on to the program, which lifts its own
+    if (down && e.altKey && e.code === "Enter") {
+      e.preventDefault();
+      if (!childLock) toggleFullScreen();
+      return;
+    }
     var key = positions[e.code];
     if (!key) return;
     // The browser keeps its own shortcuts with Ctrl or the command key, but not F1.
-    if ((e.ctrlKey || e.metaKey) && !e.altKey && !/^F\d+$/.test(e.code)) return;
+    if ((e.ctrlKey || e.metaKey) && !e.altKey && !/^F\d+$/.test(e.code) && !lifting) return;
     e.preventDefault();
     // A key going up only changes what is held; so does a modifier key going
     // down (key_input.h).
@@ -159,6 +164,32 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
   if (window.matchMedia && matchMedia("(pointer: coarse)").matches) strip.hidden = false;
   // Keys stay with the game.
   document.addEventListener("pointerup", function () { if (running) view.focus(); });
+
+  // ---- the lock for the child: a choice on the start screen, kept in the
+  // browser's storage, that starts the program with --lock (the menus offer
+  // no way out, Alt+Enter does nothing); while locked, the page asks the
+  // browser to have leaving it confirmed. Shift+Ctrl+Esc lifts the lock: the
+  // page's here, the program's as the key reaches it (which it swallows).
+  var LOCK_CHOICE = "miraboo-lock", childLock = false;
+  try { $("lock").checked = localStorage.getItem(LOCK_CHOICE) === "1"; } catch (err) { /* none */ }
+  $("lock").addEventListener("change", function () {
+    try { localStorage.setItem(LOCK_CHOICE, $("lock").checked ? "1" : "0"); } catch (err) { /* none */ }
+    $("lock").blur();  // a key then starts the game
+  });
+  // Whether the game starts locked (the choice as it stands then).
+  function lockAtStart() { return (childLock = $("lock").checked); }
+  // Whether the key lifts the lock (and does so): Shift+Ctrl+Esc, no Alt.
+  function liftsLock(e) {
+    if (!childLock || e.code !== "Escape" || !e.shiftKey || !e.ctrlKey || e.altKey || e.metaKey)
+      return false;
+    childLock = false;
+    return true;
+  }
+  window.addEventListener("beforeunload", function (e) {
+    if (!childLock || !running) return;
+    e.preventDefault();
+    e.returnValue = "";
+  });
 
   // ---- full screen
   function toggleFullScreen() {
@@ -247,7 +278,7 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
   document.addEventListener("keydown", unlockAudio);
 
   // ---- the settings file in the browser's storage (IndexedDB)
-  var SETTINGS = "miraboo.dat", db = null;
+  var SETTINGS = "miraboo.dat", RECORD = "miraboo-record.csv", PLAYERS = "players.txt", db = null;
   function openStorage() {
     return new Promise(function (resolve) {
       var settle = function (value) { resolve(value); resolve = function () {}; };
@@ -260,28 +291,39 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
       } catch (err) { settle(null); }
     });
   }
-  function loadSettings() {
+  // Every file kept, by its key: its path in the in-memory files without the
+  // leading "/" ("miraboo.dat", "players/Anna/miraboo.dat", ...).
+  function loadFiles() {
     return openStorage().then(function (opened) {
       db = opened;
-      if (!db) return null;
+      var files = {};
+      if (!db) return files;
       return new Promise(function (resolve) {
         try {
-          var get = db.transaction("files", "readonly").objectStore("files").get(SETTINGS);
-          get.onsuccess = function () {
-            var v = get.result;
+          var cursor = db.transaction("files", "readonly").objectStore("files").openCursor();
+          cursor.onsuccess = function () {
+            var c = cursor.result;
+            if (!c) { resolve(files); return; }
+            var v = c.value;
             if (v instanceof ArrayBuffer) v = new Uint8Array(v);
-            resolve(v instanceof Uint8Array ? v : null);
+            if (typeof c.key === "string" && v instanceof Uint8Array) files[c.key] = v;
+            c.continue();
           };
-          get.onerror = function () { resolve(null); };
-        } catch (err) { resolve(null); }
+          cursor.onerror = function () { resolve(files); };
+        } catch (err) { resolve(files); }
       });
     });
   }
   // One put of the whole file: the stored copy is the old one or the new one.
-  function store(bytes) {
+  function storeFile(key, bytes) {
     if (!db) return;
-    try { db.transaction("files", "readwrite").objectStore("files").put(bytes, SETTINGS); }
-    catch (err) { /* storage gone: the settings live on in memory */ }
+    try { db.transaction("files", "readwrite").objectStore("files").put(bytes, key); }
+    catch (err) { /* storage gone: the file lives on in memory */ }
+  }
+  // The key of a path of the in-memory files (relative: to the current folder).
+  function keyOf(path) {
+    if (path.charAt(0) !== "/") path = FS.cwd() + "/" + path;
+    return path.replace(/\/+/g, "/").replace(/^\//, "");
   }
   // The program stores the file whole under another name and renames it over
   // the old one: each such rename is a store, mirrored at once.
@@ -289,10 +331,31 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
     var rename = FS.rename;
     FS.rename = function (from, to) {
       rename(from, to);
-      if (to === SETTINGS || /\/miraboo\.dat$/.test(to)) {
-        try { store(FS.readFile(SETTINGS)); } catch (err) { /* no file: nothing kept */ }
+      if (/(^|\/)miraboo\.dat$/.test(to)) {
+        try { storeFile(keyOf(to), FS.readFile(to)); } catch (err) { /* no file: nothing kept */ }
       }
     };
+  }
+  // The kept files a run may use: the settings file, the practice record and
+  // the players file, and each player's settings file and record.
+  function keptFile(key) {
+    var m = /^players\/([^/]+)\/(miraboo\.dat|miraboo-record\.csv)$/.exec(key);
+    if (m) return !playerNameFault(m[1]);
+    return key === SETTINGS || key === RECORD || key === PLAYERS;
+  }
+  // Lays the kept files into the in-memory files, once the runtime is ready.
+  function layFiles(files) {
+    Object.keys(files).forEach(function (key) {
+      if (!keptFile(key)) return;
+      try {
+        var parts = key.split("/"), dir = "";
+        for (var i = 0; i + 1 < parts.length; ++i) {
+          dir += "/" + parts[i];
+          try { FS.mkdir(dir); } catch (err) { /* there already */ }
+        }
+        FS.writeFile("/" + key, files[key]);
+      } catch (err) { /* as if none */ }
+    });
   }
 
   // ---- start and end
@@ -303,18 +366,22 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
   if (["ega", "cga", "tandy"].indexOf(machine) < 0) machine = "ega";
   $("machine").value = machine;
   $("machine").addEventListener("change", function () { machine = $("machine").value; });
-  var settingsRead = testing ? Promise.resolve(null) : loadSettings();
+  // The kept files, laid into the in-memory files before the program starts
+  // (the test mode keeps none).
+  var filesRead = testing ? Promise.resolve({}) : loadFiles();
+  var laidOut = Promise.all([ready, filesRead]).then(function (r) { layFiles(r[1]); });
+  var startAs = "";  // the player a tap on their button starts as; "": none
 
   function start(e) {
     // Only from the start screen: the key that ends the game (Y at the exit
     // prompt, heard by the program before this listener) starts none again.
     if (running || testing || $("start").hidden || typeof WebAssembly !== "object") return;
+    if (!$("report").hidden) return;
     if (e && e.target && e.target.closest && e.target.closest("label")) return;
     if (e && e.type === "keydown") e.preventDefault();
     running = true;
     unlockAudio();
-    Promise.all([ready, settingsRead]).then(function (r) {
-      if (r[1]) { try { FS.writeFile(SETTINGS, r[1]); } catch (err) { /* as if none */ } }
+    laidOut.then(function () {
       $("start").hidden = true;
       layout();
       view.focus();
@@ -323,6 +390,8 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
       var clock = params.get("clock");
       if (clock && /^\d{1,15}$/.test(clock)) args.push("--clock=" + clock);
       if (recording) args.push("--record=" + REPLAY);
+      if (startAs) args.push("--player=" + startAs);
+      if (lockAtStart()) args.push("--lock");
       Module.callMain(args);
     });
   }
@@ -350,7 +419,7 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
   // ---- the replay (?record): the session the program writes into the page's
   // in-memory files as it goes (--record), to download as a replay file for
   // the native game (miraboo --headless --replay=FILE)
-  var REPLAY = "session.txt", recording = params.has("record") && !testing;
+  var REPLAY = "/session.txt", recording = params.has("record") && !testing;
   function downloadReplay() {
     var text;
     try { text = FS.readFile(REPLAY, { encoding: "utf8" }); } catch (err) { return; }
@@ -375,56 +444,29 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
   });
 
   // ---- the practice record (miraboo-record.csv): the program appends its
-  // lines to the in-memory file beside miraboo.dat; the browser's storage
-  // keeps the record of earlier visits followed by this visit's lines, stored
-  // again when the program stores its settings (a game starts), when a game
-  // ends and when the page is hidden; a button downloads it.
-  var RECORD = "miraboo-record.csv", recordEarlier = new Uint8Array(0), recordKept = -1;
-  var recordRead = settingsRead.then(function () {
-    return new Promise(function (resolve) {
-      if (!db) { resolve(); return; }
-      try {
-        var get = db.transaction("files", "readonly").objectStore("files").get(RECORD);
-        get.onsuccess = function () {
-          var v = get.result;
-          if (v instanceof ArrayBuffer) v = new Uint8Array(v);
-          if (v instanceof Uint8Array) recordEarlier = v;
-          resolve();
-        };
-        get.onerror = function () { resolve(); };
-      } catch (err) { resolve(); }
-    });
-  });
-  // The earlier visits' record, then this visit's lines (its header dropped
-  // when the earlier record has one).
-  function wholeRecord() {
-    var visit;
-    try { visit = FS.readFile(RECORD); } catch (err) { return recordEarlier; }
-    if (recordEarlier.length && /^time,/.test(String.fromCharCode.apply(null, visit.subarray(0, 5)))) {
-      var eol = visit.indexOf(10);
-      visit = eol < 0 ? visit.subarray(visit.length) : visit.subarray(eol + 1);
-    }
-    var all = new Uint8Array(recordEarlier.length + visit.length);
-    all.set(recordEarlier);
-    all.set(visit, recordEarlier.length);
-    return all;
-  }
-  function keepRecord() {
-    recordRead.then(function () {
+  // lines to the file beside the settings file it uses (the record of earlier
+  // visits, laid into the in-memory files from the browser's storage); the
+  // storage keeps each record again when the program stores its settings (a
+  // game starts), when a game ends and when the page is hidden; a button
+  // downloads the record of the folder in use (a player's, once the game
+  // entered it).
+  var recordKept = {};
+  function recordPath() { return "/" + keyOf(RECORD); }
+  function keepRecord(path) {
+    laidOut.then(function () {
       if (!db) return;
-      var bytes = wholeRecord();
-      if (bytes.length === recordKept) return;
-      try {
-        db.transaction("files", "readwrite").objectStore("files").put(bytes, RECORD);
-        recordKept = bytes.length;
-      } catch (err) { /* storage gone: the record lives on in memory */ }
+      var key = keyOf(path || RECORD), bytes;
+      try { bytes = FS.readFile("/" + key); } catch (err) { return; }
+      if (bytes.length === recordKept[key]) return;
+      storeFile(key, bytes);
+      recordKept[key] = bytes.length;
     });
   }
   ready.then(function () {
     var rename = FS.rename, write = FS.write;
     FS.rename = function (from, to) {
       var result = rename.apply(this, arguments);
-      if (/(^|\/)miraboo\.dat$/.test(to)) keepRecord();
+      if (/(^|\/)miraboo\.dat$/.test(to)) keepRecord(to.replace(/miraboo\.dat$/, RECORD));
       return result;
     };
     // A game's end line: "time,player,game,end,...".
@@ -432,18 +474,21 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
       var written = write.apply(this, arguments);
       if (stream && /(^|\/)miraboo-record\.csv$/.test(stream.path || "")) {
         var text = String.fromCharCode.apply(null, buffer.subarray(offset, offset + Math.min(length, 4096)));
-        if (/^[^,]*,("([^"]|"")*"|[^,]*),[^,]*,end,/m.test(text)) keepRecord();
+        if (/^[^,]*,("([^"]|"")*"|[^,]*),[^,]*,end,/m.test(text)) keepRecord(stream.path);
       }
       return written;
     };
   });
-  window.addEventListener("pagehide", keepRecord);
+  function keepRecordNow() { if (typeof FS === "object") keepRecord(); }
+  window.addEventListener("pagehide", keepRecordNow);
   document.addEventListener("visibilitychange", function () {
-    if (document.visibilityState === "hidden") keepRecord();
+    if (document.visibilityState === "hidden") keepRecordNow();
   });
   function downloadRecord() {
-    recordRead.then(function () {
-      var url = URL.createObjectURL(new Blob([wholeRecord()], { type: "text/csv" }));
+    laidOut.then(function () {
+      var bytes;
+      try { bytes = FS.readFile(recordPath()); } catch (err) { bytes = new Uint8Array(0); }
+      var url = URL.createObjectURL(new Blob([bytes], { type: "text/csv" }));
       var link = document.createElement("a");
       link.href = url;
       link.download = RECORD;
@@ -453,13 +498,73 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
       setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
     });
   }
-  document.querySelectorAll(".practice-record").forEach(function (button) {
-    // A key or tap on the start screen starts the game; not on this button.
+  // A key or tap on the start screen starts the game; not on these.
+  function apart(element) {
     ["pointerdown", "keydown"].forEach(function (type) {
-      button.addEventListener(type, function (e) { e.stopPropagation(); });
+      element.addEventListener(type, function (e) { e.stopPropagation(); });
     });
+  }
+  document.querySelectorAll(".practice-record").forEach(function (button) {
+    apart(button);
     button.addEventListener("click", function () { downloadRecord(); button.blur(); });
   });
+
+  // ---- the players (start screen): a button for each name of the players
+  // file (players.txt, kept in the browser's storage like the others), which
+  // starts the game as that player (--player: their settings file and record
+  // in players/NAME/); "add a player" adds a name by the program's own rule
+  // and to its own file. Started by a key or a tap elsewhere, the game itself
+  // asks who is playing. "for parents" shows the program's report of every
+  // record kept (as --report writes it).
+  // A text handed to the program, call's text back.
+  function withText(text, call) {
+    var bytes = new TextEncoder().encode(text);
+    var p = Module._mb_text_buffer(bytes.length);
+    HEAPU8.set(bytes, p);
+    return UTF8ToString(call(p));
+  }
+  function playerNameFault(name) { return withText(name, Module._mb_player_name_fault); }
+  function showPlayers() {
+    var list = $("players");
+    list.textContent = "";
+    UTF8ToString(Module._mb_player_names()).split("\n").forEach(function (name) {
+      if (!name) return;
+      var button = document.createElement("button");
+      button.textContent = name;
+      button.className = "player";
+      apart(button);
+      button.addEventListener("click", function (e) { startAs = name; start(e); });
+      list.appendChild(button);
+    });
+  }
+  ["players", "add-player", "parents"].forEach(function (id) { apart($(id)); });
+  $("add-player").addEventListener("submit", function (e) {
+    e.preventDefault();
+    var name = $("player-name").value;
+    laidOut.then(function () {
+      var fault = withText(name, Module._mb_add_player);
+      $("player-fault").textContent = fault ? "That name cannot be taken: " + fault + "." : "";
+      if (fault) return;
+      try { storeFile(PLAYERS, FS.readFile("/" + PLAYERS)); } catch (err) { /* kept for the visit */ }
+      $("player-name").value = "";
+      showPlayers();
+    });
+  });
+  var reportUrl = null;
+  $("parents").addEventListener("click", function () {
+    laidOut.then(function () {
+      var clock = params.get("clock");
+      var now_s = clock && /^\d{1,15}$/.test(clock) ? Number(clock) : Date.now() / 1000;
+      var html = UTF8ToString(Module._mb_report(now_s));
+      if (reportUrl) URL.revokeObjectURL(reportUrl);
+      reportUrl = URL.createObjectURL(new Blob([html], { type: "text/html" }));
+      $("report-frame").src = reportUrl;
+      $("report").hidden = false;
+    });
+  });
+  apart($("report"));
+  $("report-close").addEventListener("click", function () { $("report").hidden = true; });
+  if (!testing) laidOut.then(showPlayers);
 
   // ---- the test hook: a headless run in the page, its shots and sound log
   var shots = {};

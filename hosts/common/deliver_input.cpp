@@ -9,6 +9,10 @@ void deliver_input(pc::Machine& machine, const Input& input) {
     pc::GamePort& port = machine.game_port;
     switch (input.kind) {
         case InputKind::key:
+            if (machine.child_lock && lifts_lock(input)) {
+                machine.child_lock = false;  // the parent's key, not the game's
+                return;
+            }
             press_key(machine.keyboard, input);
             return;
         case InputKind::held: {
@@ -30,7 +34,17 @@ void deliver_input(pc::Machine& machine, const Input& input) {
             return;
         case InputKind::close:
             machine.quit();
+        case InputKind::lock:
+        case InputKind::unlock:
+            machine.child_lock = input.kind == InputKind::lock;
+            return;
     }
+}
+
+bool lifts_lock(const Input& input) {
+    constexpr unsigned wanted = pc::mod_shift | pc::mod_ctrl;
+    return input.kind == InputKind::key && input.scan == pc::scan::esc &&
+           (input.mods & (wanted | pc::mod_alt)) == wanted;
 }
 
 }  // namespace hosts

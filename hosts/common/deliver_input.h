@@ -11,7 +11,14 @@ namespace hosts {
 
 // Delivers input now. A stick or button input fits the game port if there is
 // none (a controller plugged in). close leaves the program (Machine::quit,
-// which throws).
+// which throws). lock and unlock set and clear Machine::child_lock; while it
+// is set, the key that lifts it (lifts_lock) clears it and reaches the
+// keyboard as no key at all.
 void deliver_input(pc::Machine& machine, const Input& input);
+
+// Whether input is the key that lifts the child lock: Shift+Ctrl+Esc (no Alt).
+// Hosts that keep a lock of their own (the window that refuses to close) lift
+// it by this too.
+bool lifts_lock(const Input& input);
 
 }  // namespace hosts

@@ -1,16 +1,17 @@
 // One input reaching the machine, from any host: a key going down (its place
 // on the keyboard, the modifiers held, and the character the user's keyboard
 // layout typed), a change of the held Shift, Ctrl and Alt, a stick move, a
-// button, or the window closing. Key scripts, replay files, the desktop window
-// and the page all hand the machine this one type, through the machine clock
-// (deliver_input.h).
+// button, the window closing, or the child lock coming on or off. Key
+// scripts, replay files, the desktop window and the page all hand the machine
+// this one type, through the machine clock (deliver_input.h).
 #pragma once
 
 #include <cstdint>
 
 namespace hosts {
 
-enum class InputKind : uint8_t { key, held, stick, button_down, button_up, close };
+// lock and unlock: the host's child lock comes on (--lock) or goes off.
+enum class InputKind : uint8_t { key, held, stick, button_down, button_up, close, lock, unlock };
 
 // One input at its time: a key (the first four fields and character) or, by
 // kind, another input.

@@ -193,6 +193,11 @@ std::optional<Input> stick_position(std::string_view v) {
     return k;
 }
 
+// The token of an input kind that has nothing but its kind.
+const char* kind_name(InputKind kind) {
+    return kind == InputKind::close ? "close" : kind == InputKind::lock ? "lock" : "unlock";
+}
+
 // Any token but a timing token: an input, or nullopt.
 std::optional<Input> input_named(std::string_view token) {
     auto as_input = [](const std::optional<Key>& key) -> std::optional<Input> {
@@ -214,11 +219,12 @@ std::optional<Input> input_named(std::string_view token) {
             return k;
         }
     }
-    if (v == "close") {
-        Input k;
-        k.kind = InputKind::close;
-        return k;
-    }
+    for (InputKind kind : {InputKind::close, InputKind::lock, InputKind::unlock})
+        if (v == kind_name(kind)) {
+            Input k;
+            k.kind = kind;
+            return k;
+        }
     return as_input(named_key(token));
 }
 
@@ -311,7 +317,9 @@ std::string input_token(const Input& input) {
             return "button" + std::to_string(input.button) +
                    (input.kind == InputKind::button_down ? "-down" : "-up");
         case InputKind::close:
-            return "close";
+        case InputKind::lock:
+        case InputKind::unlock:
+            return kind_name(input.kind);
         case InputKind::key:
             break;
     }

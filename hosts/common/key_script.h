@@ -20,6 +20,7 @@
 //   button1-down button1-up button2-down button2-up
 //                          the stick's buttons (also fit the game port)
 //   close                  the window is closed
+//   lock  unlock           the child lock comes on (--lock) or goes off
 //   +MS                    the next key MS milliseconds after the previous one
 //   @MS                    the next key at MS milliseconds after the start
 //

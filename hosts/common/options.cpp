@@ -7,88 +7,12 @@
 #include "hosts/common/decimal.h"
 #include "hosts/common/excerpt.h"
 #include "hosts/common/limits.h"
+#include "hosts/common/option_help.h"
 #include "hosts/common/players.h"
 
 namespace hosts {
 
 namespace {
-
-const char usage[] =
-    "Usage: miraboo [OPTION]...\n"
-    "MIRABOO " MIRABOO_VERSION
-    ", an arithmetic and reasoning game for small children, on a simulated PC.\n"
-    "\n"
-    "  --machine=ega|cga|mcga|tandy|hercules|none\n"
-    "                   the display adapter the game finds (default ega: EGA/VGA class).\n"
-    "                   hercules is detected as a Hercules card, which the game cannot\n"
-    "                   use, so it stops with its graphics error; none has no graphics.\n"
-    "  --headless       no window and no sound device; a virtual clock that passes\n"
-    "                   every wait at once (runs are repeatable)\n"
-    "  --keys=SCRIPT    keys to type, tokens separated by spaces:\n"
-    "                     a single character (typed as on a US keyboard: capitals and\n"
-    "                     shifted symbols with Shift), space enter esc backspace tab,\n"
-    "                     up down left right, f1..f10, alt-a..alt-z, kp0..kp9 (keypad),\n"
-    "                     key:SS[+shift][+ctrl][+alt][+grey][=CC] (any key by its hex\n"
-    "                     scan code SS, =CC the character a keyboard layout gave it),\n"
-    "                     held:none or held:lshift+rshift+ctrl+alt (modifiers held),\n"
-    "                     stick:X,Y (axis counts 0..255, 128 centre), button1-down,\n"
-    "                     button1-up, button2-down, button2-up, close (the window);\n"
-    "                     +MS: the next key MS ms after the previous one;\n"
-    "                     @MS: the next key at MS ms after the start.\n"
-    "                   Without a timing token a key follows the previous one after\n"
-    "                   50 ms; the first comes at 0 ms. Names are case-insensitive.\n"
-    "                   The title screen empties the keyboard buffer once it is\n"
-    "                   drawn, so begin a script with a pause, e.g. '@100 space'.\n"
-    "  --until=MS       end the run at MS ms (exit status 124, like timeout(1)).\n"
-    "                   Without it a headless run ends 10000 ms after its last\n"
-    "                   scripted key, or at its last shot if that is later (also\n"
-    "                   status 124).\n"
-    "  --shot=MS:FILE   at MS ms write the screen to FILE as PNG, one pixel per\n"
-    "                   device pixel (640x200 or 320x200) in the colours the adapter\n"
-    "                   shows; in text mode (no graphics open) 640x200, its 80x25\n"
-    "                   characters in 8x8 cells.\n"
-    "                   Repeatable. A shot that cannot be written ends the run with\n"
-    "                   status 3.\n"
-    "  --clock=SECONDS  the calendar time at start, in seconds since 1970\n"
-    "                   (default: the real time)\n"
-    "  --sound-log=FILE write one line per speaker change: \"MS HZ\" (HZ 0 = off),\n"
-    "                   MS in machine time on every host\n"
-    "  --record=FILE    desktop: write the session to FILE as a replay file (the\n"
-    "                   machine's options and every input at its machine time)\n"
-    "  --replay=FILE    run the session of a replay file again: its machine, clock\n"
-    "                   and inputs, ending where it ended (with --headless: exactly)\n"
-    "  --joystick       fit a game port with a centred stick (the desktop uses a\n"
-    "                   game controller for it when one is found)\n"
-    "  --mute           desktop: no sound output\n"
-    "  --fullscreen     desktop: start in full screen\n"
-    "  --scale=N        desktop: window of N pixels for each of the 640 screen\n"
-    "                   columns, N times 640x480 (1..16; default: fit)\n"
-    "  --user-data      keep the settings file in the user's data folder,\n"
-    "                   $XDG_DATA_HOME/miraboo (default ~/.local/share/miraboo),\n"
-    "                   made when missing, instead of the current directory\n"
-    "                   (the desktop menu entry starts the game so)\n"
-    "  --no-record      keep no practice record (miraboo-record.csv beside the\n"
-    "                   settings file: each problem of each game, the answers tried)\n"
-    "  --player=NAME    play as NAME: the settings file and the practice record are\n"
-    "                   kept in players/NAME/ beside the settings file (made when\n"
-    "                   missing). A name is 1 to 20 letters, digits, spaces or\n"
-    "                   hyphens, not starting or ending with a space.\n"
-    "  --add-player=NAME, --remove-player=NAME\n"
-    "                   add NAME to, or take it out of, the list of players (the\n"
-    "                   file players.txt beside the settings file, one name a line)\n"
-    "                   and exit; a removed player's folder stays\n"
-    "  --report         write the parents' report of every player's practice,\n"
-    "                   miraboo-report.html beside the settings file, open it in\n"
-    "                   the web browser and exit\n"
-    "  --report=FILE    write the report to FILE and exit\n"
-    "  --help           show this text and exit\n"
-    "  --version        show the version and exit\n"
-    "\n"
-    "Exit status: 0 after the exit prompt's Y, 1 when graphics cannot start,\n"
-    "2 for a bad command line, a sound log or replay file that cannot be created\n"
-    "or written, a replay file that cannot be read, or a report or players file\n"
-    "that cannot be written; 3 when a shot cannot be written, 124 at the end of a\n"
-    "timed run.\n";
 
 // A whole decimal number of at most 15 digits, or nullopt.
 std::optional<uint64_t> number(std::string_view s) {
@@ -104,7 +28,8 @@ std::optional<uint64_t> machine_ms(std::string_view s) {
 }  // namespace
 
 const char* usage_text() {
-    return usage;
+    static const std::string text = usage_from_table(MIRABOO_VERSION);
+    return text.c_str();
 }
 
 const char* version_text() {
@@ -131,6 +56,7 @@ ParseResult parse_options(int argc, const char* const* argv) {
             has_value = true;
         }
         const std::string shown(name);
+        if (!is_option_name(name)) return fail("unknown option " + excerpt(arg));
 
         // Switches take no value.
         bool* flag = nullptr;
@@ -142,6 +68,7 @@ ParseResult parse_options(int argc, const char* const* argv) {
         if (name == "--version") flag = &o.version;
         if (name == "--user-data") flag = &o.user_data;
         if (name == "--no-record") flag = &o.no_record;
+        if (name == "--lock") flag = &o.lock;
         if (flag) {
             if (has_value) return fail("option " + shown + " takes no value");
             *flag = true;
@@ -164,10 +91,7 @@ ParseResult parse_options(int argc, const char* const* argv) {
             continue;
         }
 
-        const bool known = name == "--machine" || name == "--keys" || name == "--until" ||
-                           name == "--shot" || name == "--clock" || name == "--sound-log" ||
-                           name == "--scale" || name == "--record" || name == "--replay";
-        if (!known) return fail("unknown option " + excerpt(arg));
+        // The rest take a value.
         if (!has_value) return fail("option " + shown + " needs a value: " + shown + "=...");
 
         if (name == "--machine") {
@@ -215,7 +139,8 @@ ParseResult parse_options(int argc, const char* const* argv) {
     }
     if (!o.replay.empty()) {
         // The replay file sets the machine and its inputs.
-        for (const char* given : {"--machine", "--clock", "--joystick", "--keys", "--record"})
+        for (const char* given :
+             {"--machine", "--clock", "--joystick", "--keys", "--record", "--lock"})
             for (int i = 1; i < argc; ++i) {
                 std::string_view arg = argv[i];
                 if (arg == given || arg.starts_with(std::string(given) + "="))

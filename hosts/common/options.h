@@ -35,6 +35,9 @@ struct Options {
     bool version = false;
     bool user_data = false;  // keep the settings in the user's data folder
     bool no_record = false;  // keep no practice record
+    // --lock: the child lock (a lock input at 0 ms; the window full screen and
+    // not to be closed) until Shift+Ctrl+Esc lifts it.
+    bool lock = false;
 
     // --report: write the parents' report and exit; into --report=FILE, or
     // (report_file empty) beside the settings file, then opened.
@@ -44,6 +47,8 @@ struct Options {
     std::string player;
     // --add-player=NAME, --remove-player=NAME: the players file's edits.
     std::string add_player, remove_player;
+
+    bool operator==(const Options&) const = default;
 };
 
 struct ParseResult {
@@ -54,7 +59,7 @@ struct ParseResult {
 
 ParseResult parse_options(int argc, const char* const* argv);
 
-// The --help text.
+// The --help text, written from the option table (option_help.h).
 const char* usage_text();
 
 // The --version line, "miraboo " and the version, with its newline.

@@ -29,18 +29,46 @@ PictureFit fit_picture(int window_width, int window_height, int screen_width, in
     return fit;
 }
 
-int fitting_scale(int display_width, int display_height) {
-    int by_width = display_width * 8 / 10 / 320;
-    int by_height = display_height * 8 / 10 / 240;
-    return std::max(1, std::min(by_width, by_height));
+int fitting_factor(int display_width, int display_height) {
+    if (display_width <= 0 || display_height <= 0) return 0;
+    return std::min(display_width / min_window_width, display_height / min_window_height);
 }
 
-WindowSize initial_window_size(int scale, int display_width, int display_height) {
-    if (scale > 0) return {min_window_width * scale, min_window_height * scale};
-    int units = 2;  // of 320x240: the least size
-    if (display_width > 0 && display_height > 0)
-        units = std::max(units, fitting_scale(display_width, display_height));
-    return {320 * units, 240 * units};
+WindowSize largest_4_3(int width, int height) {
+    const int units = std::max(0, std::min(width / 4, height / 3));
+    return {4 * units, 3 * units};
+}
+
+InitialWindow initial_window(int scale, int display_width, int display_height) {
+    const WindowSize least{min_window_width, min_window_height};
+    const bool known = display_width > 0 && display_height > 0;
+    const int factor = fitting_factor(display_width, display_height);
+    InitialWindow window;
+    window.minimum = least;
+    if (!known) {
+        const int n = std::max(1, scale);
+        window.size = {least.width * n, least.height * n};
+        return window;
+    }
+    if (scale > 0 && scale <= factor) {
+        window.size = {least.width * scale, least.height * scale};
+        return window;
+    }
+    if (factor >= 1) {
+        window.size = {least.width * factor, least.height * factor};
+    } else {
+        window.size = largest_4_3(display_width, display_height);
+        window.minimum = window.size;
+    }
+    if (scale > 0) {
+        const std::string used = factor >= 1 ? std::to_string(factor)
+                                             : std::to_string(window.size.width) + "x" +
+                                                   std::to_string(window.size.height);
+        window.note = "miraboo: --scale=" + std::to_string(scale) + " does not fit the screen (" +
+                      std::to_string(display_width) + "x" + std::to_string(display_height) +
+                      "); using " + used;
+    }
+    return window;
 }
 
 }  // namespace hosts

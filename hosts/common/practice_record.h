@@ -60,6 +60,8 @@ class PracticeRecord final : public platform::PracticeSink {
 
     // The program has ended: a session still open ends as "left".
     void finish();
+    // The player later lines name (chosen once the program started).
+    void set_player(std::string player) { player_ = std::move(player); }
 
    private:
     struct Problem {

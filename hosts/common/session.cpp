@@ -5,8 +5,10 @@
 #include <cstdio>
 
 #include "hosts/common/deliver_input.h"
+#include "hosts/common/player_choice.h"
 #include "hosts/common/practice_record.h"
 #include "hosts/common/run_program.h"
+#include "platform/players.h"
 
 namespace hosts {
 
@@ -32,6 +34,10 @@ class PracticeSinkSet {
         platform::set_practice_sink(nullptr);
         record_->finish();
     }
+    // Later lines name player.
+    void set_player(const std::string& player) {
+        if (record_) record_->set_player(player);
+    }
 
    private:
     std::optional<PracticeRecord> record_;
@@ -45,11 +51,20 @@ bool make_session(const Options& o, int64_t real_now_s, Session* session, std::s
     config.game_port = o.joystick;
     config.calendar_start_s = o.clock_s ? *o.clock_s : real_now_s;
     session->inputs = o.keys;
+    if (o.lock) {
+        // The lock reaches the machine as an input, so a replay of the
+        // session is locked as it was.
+        Input lock;
+        lock.kind = InputKind::lock;
+        session->inputs.insert(session->inputs.begin(), lock);
+    }
     if (!o.no_record) session->practice_record = practice_record_name;
     session->player = o.player;
-    if (o.replay.empty()) return true;
+    if (o.replay.empty()) return players_to_offer(o, {}, &session->players_offered, error);
     Replay replay;
-    if (!read_replay(o.replay, &replay, error)) return false;
+    if (!read_replay(o.replay, &replay, error) ||
+        !players_to_offer(o, replay.players, &session->players_offered, error))
+        return false;
     config.adapter = replay.adapter;
     config.game_port = replay.joystick;
     config.calendar_start_s = replay.clock_s;
@@ -114,11 +129,18 @@ void warn_late_shots(const Options& o, uint64_t end_ms) {
 int record_and_run(pc::Machine& machine, const Session& session) {
     if (session.record)
         session.record->begin(machine.config().adapter, machine.config().calendar_start_s,
-                              machine.game_port.present);
+                              machine.game_port.present, session.players_offered);
     int status;
     {
         PracticeSinkSet practice(machine, session);
+        std::vector<std::string> shown;
+        for (const std::string& name : session.players_offered) shown.push_back(pc_font_text(name));
+        platform::offer_players(std::move(shown), [&session, &practice](size_t i) {
+            enter_player_folder(session.players_offered[i]);
+            practice.set_player(session.players_offered[i]);
+        });
         status = run_program(machine);
+        platform::offer_players({}, nullptr);
     }
     if (session.record && !session.record->end(machine.now_ms(), status == 124)) {
         std::fprintf(stderr, "miraboo: the replay file could not be written completely\n");

@@ -26,6 +26,9 @@ struct Session {
     ReplayWriter* record = nullptr;  // the replay file being written; null: none
     std::string practice_record;     // the practice record's file; empty: none (--no-record)
     std::string player;              // the player the practice record names; empty: none
+    // The players the program offers at start (who is playing?), the one
+    // chosen then playing in their folder; none: the program starts as always.
+    std::vector<std::string> players_offered;
 };
 
 // The files a run writes as it goes.

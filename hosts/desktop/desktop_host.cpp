@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "hosts/desktop/display_loss.h"
 #include "hosts/desktop/sdl_host.h"
 #include "hosts/desktop/session_bus.h"
 #include "hosts/desktop/video_drivers.h"
@@ -25,6 +26,7 @@ std::unique_ptr<DesktopHost> DesktopHost::open(const DesktopOptions& options, st
         SDL_Quit();
         return nullptr;
     }
+    watch_x11_display();
     SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);  // failing: no stick
     std::unique_ptr<Video> video = Video::open(options, error);
     if (!video) {
@@ -32,14 +34,17 @@ std::unique_ptr<DesktopHost> DesktopHost::open(const DesktopOptions& options, st
         return nullptr;
     }
     const uint64_t start = SDL_GetTicks64();
-    return std::make_unique<SdlHost>(std::move(video), !options.mute, !options.replay, start);
+    return std::make_unique<SdlHost>(std::move(video), !options.mute, !options.replay, options.lock,
+                                     start);
 }
 
-SdlHost::SdlHost(std::unique_ptr<Video> video, bool sound, bool live_inputs, uint64_t start_ticks)
+SdlHost::SdlHost(std::unique_ptr<Video> video, bool sound, bool live_inputs, bool locked,
+                 uint64_t start_ticks)
     : video_(std::move(video)),
       sound_wanted_(sound),
       passes_inputs_(live_inputs),
-      start_ticks_(start_ticks) {
+      start_ticks_(start_ticks),
+      locked_(locked) {
     // Keys come as key events, each followed by the text the user's layout
     // types with it; the pointer means nothing to the game, and its motion
     // would only wake the waits.

@@ -22,6 +22,10 @@ struct DesktopOptions {
     // button on to the game, and a controller fits no game port; closing the
     // window and the window's own keys (full screen) still work.
     bool replay = false;
+    // Locked for a child (--lock): the window starts in full screen, its own
+    // keys (full screen) do nothing and closing it is refused, until
+    // Shift+Ctrl+Esc (lifts_lock) lifts the lock.
+    bool lock = false;
     // The window's icon, icon_size x icon_size pixels 0xAARRGGBB row by row, read
     // while the window opens; none when null.
     const uint32_t* icon_argb = nullptr;

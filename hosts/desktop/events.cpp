@@ -1,9 +1,11 @@
 // What the window system tells the desktop host: keys and the characters the
 // user's layout types with them, closing the window, the window's changes and
 // the controllers.
+#include "hosts/common/deliver_input.h"
 #include "hosts/common/key_input.h"
 #include "hosts/common/key_positions.h"
 #include "hosts/common/pc_charset.h"
+#include "hosts/desktop/display_loss.h"
 #include "hosts/desktop/sdl_host.h"
 
 namespace hosts {
@@ -66,8 +68,8 @@ void SdlHost::sync_stick() {
 
 void SdlHost::handle_key(const SDL_KeyboardEvent& key) {
     if (is_window_key(key.keysym)) {
-        // Full screen on and off; the game never sees these keys.
-        if (!key.repeat) video_->toggle_fullscreen();
+        // Full screen on and off (not while locked); the game never sees these keys.
+        if (!key.repeat && !locked_) video_->toggle_fullscreen();
         redraw_ = true;
         return;
     }
@@ -82,7 +84,11 @@ void SdlHost::handle_key(const SDL_KeyboardEvent& key) {
     if (types_character(pc->scan)) event.typed = take_key_text();
     std::vector<Input> made;
     key_inputs(event, &held_sent_, &made);
-    for (const Input& input : made) deliver(input);
+    for (const Input& input : made) {
+        // The machine swallows the key that lifts its lock; the window's goes with it.
+        if (lifts_lock(input)) locked_ = false;
+        deliver(input);
+    }
     // A dead key, or an input method that sends the text later.
     if (awaits_character(event)) awaiting_text_ = event;
 }
@@ -100,6 +106,12 @@ void SdlHost::handle_text(const SDL_TextInputEvent& text) {
 void SdlHost::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: {
+            if (display_gone()) {
+                say_display_went_away();
+                throw pc::ProgramExit{1};
+            }
+            // Locked for a child: the window stays, the game goes on.
+            if (locked_) return;
             // The program leaves as its own exit would, when the input comes.
             if (!machine_) throw pc::ProgramExit{0};
             Input input;

@@ -31,8 +31,10 @@ class SdlHost final : public DesktopHost {
     // sound: open the sound device, once the first picture is shown (so
     // that the window comes up without waiting for the sound server).
     // live_inputs: pass the keyboard's and the controllers' inputs on (not
-    // while a replay plays; see DesktopOptions::replay).
-    SdlHost(std::unique_ptr<Video> video, bool sound, bool live_inputs, uint64_t start_ticks);
+    // while a replay plays; see DesktopOptions::replay). locked: the child
+    // lock (DesktopOptions::lock).
+    SdlHost(std::unique_ptr<Video> video, bool sound, bool live_inputs, bool locked,
+            uint64_t start_ticks);
     ~SdlHost() override;
 
     void bind(pc::Machine& machine) override;
@@ -116,6 +118,8 @@ class SdlHost final : public DesktopHost {
     uint64_t last_present_ms_ = 0;         // real time
     bool presented_ = false;
     std::optional<KeyEvent> awaiting_text_;  // a key down whose character has not come
+    // The child lock (DesktopOptions::lock), till Shift+Ctrl+Esc lifts it.
+    bool locked_;
 };
 
 }  // namespace hosts

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "hosts/desktop/prefault.h"
@@ -27,15 +28,18 @@ std::unique_ptr<Video> Video::open(const DesktopOptions& options, std::string* e
     SDL_SetHint("SDL_VIDEO_X11_WMCLASS", app_id);
     SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", app_id);
     SDL_Rect usable{0, 0, 0, 0};
-    if (options.scale <= 0 && SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
-    const WindowSize size = initial_window_size(options.scale, usable.w, usable.h);
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    const InitialWindow initial = initial_window(options.scale, usable.w, usable.h);
+    if (!initial.note.empty()) std::fprintf(stderr, "%s\n", initial.note.c_str());
+    const WindowSize size = initial.size;
     std::unique_ptr<Video> video(new Video());
     video->windowed_width_ = size.width;
     video->windowed_height_ = size.height;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     int width = video->windowed_width_, height = video->windowed_height_;
     SDL_DisplayMode desktop;
-    if (options.fullscreen) {
+    const bool fullscreen = options.fullscreen || options.lock;  // a child's: full screen
+    if (fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
             width = desktop.w;  // already the full size, should no window manager make it so
@@ -55,8 +59,8 @@ std::unique_ptr<Video> Video::open(const DesktopOptions& options, std::string* e
         if (icon) SDL_SetWindowIcon(video->window_, icon);
         SDL_FreeSurface(icon);
     }
-    if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
-    SDL_SetWindowMinimumSize(video->window_, min_window_width, min_window_height);
+    if (fullscreen) SDL_ShowCursor(SDL_DISABLE);
+    SDL_SetWindowMinimumSize(video->window_, initial.minimum.width, initial.minimum.height);
     if (!SDL_GetWindowSurface(video->window_)) {
         const std::string why = SDL_GetError();
         if (error)

@@ -153,6 +153,20 @@ TEST_F(Poll, EscInAMenuAnsweredYesLeavesForDos) {
     }
 }
 
+TEST_F(Poll, LockedEscInAMenuDoesNothingAndInAGameStillStops) {
+    pc.machine.child_lock = true;
+    const uint64_t drawn = pc.machine.screen.version();
+    pc.host.type_key(10, pc::scan::esc);
+    pc.host.type_key(100, scan_y);
+    EXPECT_EQ(menu_poll(0), 0);  // no prompt: the ESC is gone at once
+    EXPECT_LE(now(), 12u);
+    EXPECT_EQ(pc.machine.screen.version(), drawn);
+    EXPECT_EQ(menu_poll(0), 0x1579);  // and the Y is a key like any other
+    pc.host.type_key(now() + 10, pc::scan::esc);
+    EXPECT_EQ(game_poll(0), 0x011B);
+    EXPECT_EQ(abort_flag, 1);
+}
+
 TEST_F(Poll, PollAnyTellsWhetherAnythingCame) {
     const uint32_t start = pc.machine.ticks();
     EXPECT_EQ(poll_any(), 0);

@@ -104,6 +104,14 @@ TEST_P(PictureMenu, EscapeAnsweredNoKeepsTheArrowGoing) {
     EXPECT_EQ(run(), (Choice{1, 1}));
 }
 
+TEST_P(PictureMenu, LockedAltMAndEscapeDoNothing) {
+    pc.machine.child_lock = true;
+    driver.when(21, left, "alt-m");
+    driver.when(31, left, "esc");  // a prompt would hold the arrow here
+    driver.when(47, left, "space");
+    EXPECT_EQ(run(), (Choice{1, 1}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Adapters, PictureMenu, testing_support::three_adapters(),
                          testing_support::adapter_name);
 

@@ -135,6 +135,8 @@ TEST(KeyScript, ReadsTheOtherInputsAndAnyKey) {
         {"button2-down", down},
         {"button1-up", up},
         {"close", input(InputKind::close)},
+        {"lock", input(InputKind::lock)},
+        {"UNLOCK", input(InputKind::unlock)},
         {"key:10+shift=41", layout},
         {"key:4B+ctrl+alt+grey", {0, 0x4B, pc::mod_ctrl | A, true}},
         {"key:1e", {0, 0x1E, 0, false}},
@@ -144,9 +146,9 @@ TEST(KeyScript, ReadsTheOtherInputsAndAnyKey) {
         ASSERT_EQ(got.size(), 1u) << token;
         EXPECT_EQ(got[0], want) << token;
     }
-    for (const char* bad :
-         {"stick:1,256", "stick:1", "stick:,3", "held:shift", "held:alt+alt", "button3-down",
-          "key:", "key:1", "key:00", "key:80", "key:1e+meta", "key:1e=4", "key:1e=xyz", "closed"}) {
+    for (const char* bad : {"stick:1,256", "stick:1", "stick:,3", "held:shift", "held:alt+alt",
+                            "button3-down", "key:", "key:1", "key:00", "key:80", "key:1e+meta",
+                            "key:1e=4", "key:1e=xyz", "closed", "locked", "lock:on"}) {
         std::vector<Input> keys;
         std::string error;
         EXPECT_FALSE(hosts::parse_key_script(bad, &keys, &error)) << bad;
@@ -183,9 +185,11 @@ TEST(KeyScript, EveryInputReadsBackFromItsToken) {
             k.button = b;
             inputs.push_back(k);
         }
-    Input close;
-    close.kind = hosts::InputKind::close;
-    inputs.push_back(close);
+    for (auto kind : {hosts::InputKind::close, hosts::InputKind::lock, hosts::InputKind::unlock}) {
+        Input k;
+        k.kind = kind;
+        inputs.push_back(k);
+    }
 
     std::string script;
     uint64_t t = 0;

@@ -25,7 +25,7 @@ TEST(AppOptions, DefaultsWithoutArguments) {
     EXPECT_FALSE(o.clock_s);
     EXPECT_TRUE(o.sound_log.empty());
     EXPECT_FALSE(o.joystick || o.mute || o.fullscreen || o.help || o.version || o.user_data ||
-                 o.no_record);
+                 o.no_record || o.lock);
     EXPECT_EQ(o.scale, 0);
 }
 
@@ -33,7 +33,8 @@ TEST(AppOptions, ReadsEveryOption) {
     hosts::ParseResult r =
         parse({"--headless", "--machine=cga", "--keys=esc +200 y", "--until=5000",
                "--shot=100:/tmp/a.png", "--shot=2500:b c.png", "--clock=86400", "--sound-log=s.log",
-               "--joystick", "--mute", "--fullscreen", "--scale=3", "--user-data", "--no-record"});
+               "--joystick", "--mute", "--fullscreen", "--scale=3", "--user-data", "--no-record",
+               "--lock"});
     ASSERT_TRUE(r.ok()) << r.error;
     const hosts::Options& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -45,7 +46,7 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(o.shots, (std::vector<hosts::Shot>{{100, "/tmp/a.png"}, {2500, "b c.png"}}));
     EXPECT_EQ(o.clock_s, 86400);
     EXPECT_EQ(o.sound_log, "s.log");
-    EXPECT_TRUE(o.joystick && o.mute && o.fullscreen && o.user_data && o.no_record);
+    EXPECT_TRUE(o.joystick && o.mute && o.fullscreen && o.user_data && o.no_record && o.lock);
     EXPECT_EQ(o.scale, 3);
 }
 
@@ -80,11 +81,12 @@ TEST(AppOptions, HelpIsRecognisedAndTheTextNamesEveryOption) {
     EXPECT_TRUE(parse({"--help"}).options.help);
     EXPECT_TRUE(parse({"--version"}).options.version);
     std::string text = hosts::usage_text();
-    for (const char* name :
-         {"--machine=",       "--headless",   "--keys=",       "--until=",  "--shot=",
-          "--clock=",         "--sound-log=", "--joystick",    "--mute",    "--fullscreen",
-          "--scale=",         "--user-data",  "--no-record",   "--player=", "--add-player=",
-          "--remove-player=", "--report",     "--report=FILE", "--help",    "--version"})
+    for (const char* name : {"--machine=",  "--headless",    "--keys=",       "--until=",
+                             "--shot=",     "--clock=",      "--sound-log=",  "--joystick",
+                             "--mute",      "--fullscreen",  "--scale=",      "--user-data",
+                             "--no-record", "--player=",     "--add-player=", "--remove-player=",
+                             "--report",    "--report=FILE", "--help",        "--version",
+                             "--lock"})
         EXPECT_NE(text.find(name), std::string::npos) << name;
 }
 
@@ -101,6 +103,8 @@ TEST(AppOptions, RefusesBadOptionsWithAMessageNamingTheFault) {
         {{"--version=2"}, "--version"},
         {{"--user-data=/tmp"}, "--user-data"},
         {{"--no-record=yes"}, "--no-record"},
+        {{"--lock=on"}, "--lock"},
+        {{"--replay=s.txt", "--lock"}, "--lock cannot go with --replay"},
         {{"--keys=esc bogus-token"}, "bogus-token"},
         {{"--until=soon"}, "soon"},
         {{"--until=-5"}, "-5"},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -46,30 +47,62 @@ TEST(PictureFit, ExactMultiplesNeedNoSmoothing) {
     EXPECT_EQ(wide.width, 1200);
 }
 
-TEST(PictureFit, WindowScaleFitsFourFifthsOfTheDisplay) {
+TEST(PictureFit, TheWindowIsTheLargestWholeFactorOfTheLeastSizeThatFits) {
+    // scale, the display's usable area, the window and its minimum, what --scale=N
+    // was reduced to ("" when it was not).
     struct Case {
-        int w, h, scale;
-    } cases[] = {{1920, 1080, 3}, {2560, 1440, 4}, {3840, 2160, 7}, {1280, 1024, 3},
-                 {1024, 768, 2},  {640, 480, 1},   {300, 200, 1}};
-    for (const Case& c : cases)
-        EXPECT_EQ(hosts::fitting_scale(c.w, c.h), c.scale) << c.w << "x" << c.h;
-}
-
-TEST(PictureFit, TheWindowNeverHasFewerPixelsAcrossThanTheWidestScreen) {
-    struct Case {
-        int scale, display_w, display_h, width, height;
+        int scale, display_w, display_h, width, height, min_w, min_h;
+        const char* using_;
     } cases[] = {
-        {1, 0, 0, 640, 480},       {2, 0, 0, 1280, 960},        {3, 1920, 1080, 1920, 1440},
-        {0, 1920, 1080, 960, 720}, {0, 3840, 2160, 2240, 1680}, {0, 1024, 768, 640, 480},
-        {0, 640, 480, 640, 480},   {0, 300, 200, 640, 480},     {0, 0, 0, 640, 480},
+        {0, 1920, 1080, 1280, 960, 640, 480, ""},
+        {0, 1920, 1040, 1280, 960, 640, 480, ""},
+        {0, 1280, 720, 640, 480, 640, 480, ""},
+        {0, 2560, 1440, 1920, 1440, 640, 480, ""},
+        {0, 2560, 1400, 1280, 960, 640, 480, ""},
+        {0, 3840, 2160, 2560, 1920, 640, 480, ""},
+        {0, 800, 600, 640, 480, 640, 480, ""},
+        {0, 640, 480, 640, 480, 640, 480, ""},
+        {0, 1279, 959, 640, 480, 640, 480, ""},
+        {2, 1920, 1080, 1280, 960, 640, 480, ""},
+        {1, 1280, 720, 640, 480, 640, 480, ""},
+        {3, 1280, 720, 640, 480, 640, 480, "1"},
+        {16, 3840, 2160, 2560, 1920, 640, 480, "4"},
+        {3, 1920, 1080, 1280, 960, 640, 480, "2"},
+        // Smaller than the least size: the largest 4:3 that fits, which is then the minimum.
+        {0, 600, 400, 532, 399, 532, 399, ""},
+        {0, 639, 1000, 636, 477, 636, 477, ""},
+        {0, 1000, 479, 636, 477, 636, 477, ""},
+        {2, 600, 400, 532, 399, 532, 399, "532x399"},
+        // A display of unknown size: N times the least size, as asked.
+        {0, 0, 0, 640, 480, 640, 480, ""},
+        {3, 0, 0, 1920, 1440, 640, 480, ""},
     };
     for (const Case& c : cases) {
-        const hosts::WindowSize size =
-            hosts::initial_window_size(c.scale, c.display_w, c.display_h);
-        EXPECT_EQ(size.width, c.width) << "scale " << c.scale << " on " << c.display_w;
-        EXPECT_EQ(size.height, c.height) << "scale " << c.scale << " on " << c.display_w;
-        EXPECT_GE(size.width, 640);
+        SCOPED_TRACE(testing::Message()
+                     << "scale " << c.scale << " on " << c.display_w << "x" << c.display_h);
+        const hosts::InitialWindow window =
+            hosts::initial_window(c.scale, c.display_w, c.display_h);
+        EXPECT_EQ(window.size.width, c.width);
+        EXPECT_EQ(window.size.height, c.height);
+        EXPECT_EQ(window.minimum.width, c.min_w);
+        EXPECT_EQ(window.minimum.height, c.min_h);
+        EXPECT_EQ(window.size.width * 3, window.size.height * 4);  // 4:3 exactly
+        if (c.display_w > 0) {
+            EXPECT_LE(window.size.width, c.display_w);
+            EXPECT_LE(window.size.height, c.display_h);
+        }
+        const std::string expected_note =
+            *c.using_ ? "miraboo: --scale=" + std::to_string(c.scale) +
+                            " does not fit the screen (" + std::to_string(c.display_w) + "x" +
+                            std::to_string(c.display_h) + "); using " + c.using_
+                      : "";
+        EXPECT_EQ(window.note, expected_note);
     }
+}
+
+TEST(PictureFit, TheNoteOnAScaleTooLargeReadsAsOneLine) {
+    EXPECT_EQ(hosts::initial_window(3, 1280, 720).note,
+              "miraboo: --scale=3 does not fit the screen (1280x720); using 1");
 }
 
 }  // namespace

@@ -29,7 +29,13 @@ TEST(ReplayFile, ReadsWhatItWrites) {
     stick.at_ms = 9'999'999'000;
     stick.kind = hosts::InputKind::stick;
     stick.x = 3;
+    hosts::Input lock, unlock;  // the child lock, on at start and lifted
+    lock.kind = hosts::InputKind::lock;
+    unlock.at_ms = 130;
+    unlock.kind = hosts::InputKind::unlock;
+    writer.input(lock);
     writer.input(key);
+    writer.input(unlock);
     writer.input(stick);
     ASSERT_TRUE(writer.end(10'000'000'000, true));
     hosts::Replay r;
@@ -37,7 +43,7 @@ TEST(ReplayFile, ReadsWhatItWrites) {
     EXPECT_EQ(r.adapter, pc::Adapter::tandy);
     EXPECT_EQ(r.clock_s, 1700000000);
     EXPECT_TRUE(r.joystick);
-    EXPECT_EQ(r.inputs, (std::vector<hosts::Input>{key, stick}));
+    EXPECT_EQ(r.inputs, (std::vector<hosts::Input>{lock, key, unlock, stick}));
     EXPECT_EQ(r.end_ms, 10'000'000'000u);
     EXPECT_TRUE(r.cut);
 }
@@ -82,6 +88,34 @@ TEST(ReplayFile, RefusesWhatNoRunWrites) {
     }
     // A device that never ends reads one line's worth, then stops.
     EXPECT_EQ(read_error("/dev/zero"), "/dev/zero:1: a line longer than 4096 characters");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReplayFile, KeepsThePlayersOfferedAndRefusesABadName) {
+    testing_support::InTempDir temp;
+    hosts::ReplayWriter writer;
+    std::string error;
+    ASSERT_TRUE(writer.open("s.txt", &error)) << error;
+    const std::vector<std::string> players = {"Anna", "Ben Li", "Zoë", "Jean-Luc"};
+    writer.begin(pc::Adapter::ega, 5, false, players);
+    ASSERT_TRUE(writer.end(100, false));
+    std::ifstream in("s.txt");
+    std::string first, second;
+    std::getline(in, first);
+    std::getline(in, second);
+    EXPECT_EQ(second, "--machine=ega --clock=5 --players=Anna,Ben+Li,Zoë,Jean-Luc");
+    hosts::Replay r;
+    ASSERT_TRUE(hosts::read_replay("s.txt", &r, &error)) << error;
+    EXPECT_EQ(r.players, players);
+
+    for (const char* bad : {"An/na", "Anna,", ",Anna", "Anna,,Ben", "+Anna"}) {
+        std::ofstream(std::string("bad.txt"))
+            << head.substr(0, head.size() - 1) << " --players=" << bad << "\n@1 end\n";
+        EXPECT_NE(read_error("bad.txt").find("bad players"), std::string::npos) << bad;
+    }
 }
 
 }  // namespace

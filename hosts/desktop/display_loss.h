@@ -4,6 +4,8 @@
 // SDL's quit event, which would look like the window being closed.
 #pragma once
 
+#include <SDL.h>
+
 namespace hosts {
 
 // Writes the line to stderr.
@@ -17,9 +19,10 @@ void say_display_went_away();
 void watch_x11_display();
 
 // Whether the display the window is on is gone, asked when SDL sends its quit
-// event: on Wayland, whether the compositor no longer answers on its socket
-// (SDL sends that event when the compositor closes the connection); this
-// waits up to 2 s for the answer. false with other drivers.
-bool display_gone();
+// event: on Wayland, whether the window's connection to the compositor has
+// failed (SDL sends that event when the compositor closes or breaks it, as
+// it does for a signal or a closed window, which leave the connection
+// whole). false with other drivers, or without a window.
+bool display_gone(SDL_Window* window);
 
 }  // namespace hosts

@@ -106,7 +106,7 @@ void SdlHost::handle_text(const SDL_TextInputEvent& text) {
 void SdlHost::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: {
-            if (display_gone()) {
+            if (display_gone(video_->sdl_window())) {
                 say_display_went_away();
                 throw pc::ProgramExit{1};
             }

@@ -33,6 +33,8 @@ class Video {
     void toggle_fullscreen();
     // Takes the window off the screen (it is not shown again).
     void hide();
+    // The window itself, for asking the window system about it.
+    SDL_Window* sdl_window() const { return window_; }
 
    private:
     Video() = default;

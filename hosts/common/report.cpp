@@ -332,9 +332,10 @@ std::string minutes_words(double minutes) {
     return std::to_string(m / 60) + " h " + std::to_string(m % 60) + " min";
 }
 
-// A round top for an axis that reaches v: 1, 2 or 5 times a power of ten.
+// A round top for an axis that reaches v: 1, 2 or 5 times a power of ten,
+// and at least 2, so that the axis's middle mark is a whole number too.
 double axis_top(double v) {
-    if (v <= 1) return 1;
+    if (v <= 2) return 2;
     double step = 1;
     while (step * 10 <= v) step *= 10;
     for (double m : {1.0, 2.0, 5.0, 10.0})

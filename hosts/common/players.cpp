@@ -7,12 +7,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #include "hosts/common/excerpt.h"
+#include "hosts/common/whole_file.h"
 
 namespace hosts {
 
@@ -124,10 +123,9 @@ std::string read_whole(const fs::path& path, bool* found, bool* file) {
     *found = fs::exists(status);
     *file = !*found || fs::is_regular_file(status);
     if (!*found || !*file) return {};
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    read_whole_file(path.string(), &text);
+    return text;
 }
 
 // The lines of text without their ends ("\n" or "\r\n").
@@ -148,15 +146,11 @@ std::vector<std::string_view> lines_of(std::string_view text) {
 // own beside it, renamed into place, so a reader always finds a whole file.
 std::string write_whole(const fs::path& path, const std::string& text) {
     const fs::path temporary = path.string() + ".new-" + std::to_string(getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(temporary, ec);
-            return "cannot write " + temporary.string() + ": " + std::strerror(errno);
-        }
+    if (!write_whole_file(temporary.string(), text)) {
+        const std::string why = std::strerror(errno);
+        std::error_code ec;
+        fs::remove(temporary, ec);
+        return "cannot write " + temporary.string() + ": " + why;
     }
     std::error_code ec;
     fs::rename(temporary, path, ec);

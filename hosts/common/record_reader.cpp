@@ -3,11 +3,11 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <system_error>
 
 #include "hosts/common/decimal.h"
+#include "hosts/common/whole_file.h"
 
 namespace hosts {
 
@@ -224,11 +224,8 @@ RecordRead read_record(std::string_view text) {
 RecordRead read_record_file(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return {};
-    std::ifstream in(path, std::ios::binary);
     std::string text;
-    char block[1 << 16];
-    while (in.read(block, sizeof block) || in.gcount() > 0)
-        text.append(block, static_cast<size_t>(in.gcount()));
+    read_whole_file(path.string(), &text);
     return read_record(text);
 }
 

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <system_error>
 
 #include "hosts/common/players.h"
 #include "hosts/common/practice_record.h"
+#include "hosts/common/whole_file.h"
 
 namespace hosts {
 
@@ -55,10 +55,7 @@ namespace {
 
 // Writes text to path; empty, or why not.
 std::string write_file(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) out << text;
-    if (out) out.close();
-    if (out) return {};
+    if (write_whole_file(path, text)) return {};
     return "cannot write the report " + path + ": " + std::strerror(errno);
 }
 

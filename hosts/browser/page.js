@@ -27,13 +27,14 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
   var fit = null;
 
   function layout() {
-    if (!Module._mb_fit) return;
+    // Not before the program's runtime is ready (Emscripten's flag: its
+    // exports stand in the Module early, but cannot run then).
+    if (!Module._mb_fit || !runtimeInitialized) return;
     var dpr = window.devicePixelRatio || 1;
     var w = Math.max(1, Math.round(stage.clientWidth * dpr));
     var h = Math.max(1, Math.round(stage.clientHeight * dpr));
-    var p = Module._mb_fit(w, h, source.width, source.height) >> 2;
-    fit = { x: HEAP32[p], y: HEAP32[p + 1], w: HEAP32[p + 2], h: HEAP32[p + 3],
-            fx: HEAP32[p + 4], fy: HEAP32[p + 5] };
+    var corner = placeCorner();
+    fit = fitBeside(w, h, Math.ceil(corner.w * dpr), Math.ceil(corner.h * dpr));
     var style = view.style;
     style.left = fit.x / dpr + "px";
     style.top = fit.y / dpr + "px";
@@ -42,6 +43,37 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
     var ew = source.width * fit.fx, eh = source.height * fit.fy;
     if (view.width !== ew || view.height !== eh) { view.width = ew; view.height = eh; }
     enlarge(0, source.height);
+  }
+  // The picture (mb_fit) in the stage's w x h device pixels, beside the
+  // corner of cw x ch at its top right that the page's buttons take: in the
+  // whole stage when they stand outside the picture there, else below or
+  // left of them, whichever picture is larger.
+  function fitBeside(w, h, cw, ch) {
+    function fitIn(x0, y0, fw, fh) {
+      var p = Module._mb_fit(Math.max(1, fw), Math.max(1, fh), source.width, source.height) >> 2;
+      return { x: x0 + HEAP32[p], y: y0 + HEAP32[p + 1], w: HEAP32[p + 2], h: HEAP32[p + 3],
+               fx: HEAP32[p + 4], fy: HEAP32[p + 5] };
+    }
+    var whole = fitIn(0, 0, w, h);
+    if (!cw || !ch || whole.x + whole.w <= w - cw || whole.y >= ch) return whole;
+    var below = fitIn(0, ch, w, h - ch), left = fitIn(0, 0, w - cw, h);
+    return below.w >= left.w ? below : left;
+  }
+  // Puts the full screen and replay buttons that float (not laid out beside
+  // the stage) into the stage's top right corner; the corner's size in CSS
+  // px, their margin included (0 x 0: none float).
+  function placeCorner() {
+    var box = stage.getBoundingClientRect(), margin = 6, top = box.top + margin, w = 0;
+    ["full", "replay"].forEach(function (id) {
+      var button = $(id);
+      if (button.hidden || getComputedStyle(button).position !== "fixed") return;
+      button.style.top = top + "px";
+      button.style.right = document.documentElement.clientWidth - box.right + margin + "px";
+      var b = button.getBoundingClientRect();
+      top += b.height + margin;
+      w = Math.max(w, b.width + 2 * margin);
+    });
+    return w ? { w: w, h: top - box.top } : { w: 0, h: 0 };
   }
   // Rows y0 .. y1 - 1 of the source into the view, each pixel a whole block.
   function enlarge(y0, y1) {
@@ -119,7 +151,12 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
     var c = key.codePointAt(0);
     return key.length === (c > 0xFFFF ? 2 : 1) ? c : 0;
   }
-  page.nextInput = function () { return queue.shift(); };
+  var taken = [];  // the last inputs the program took, for the test hook
+  page.nextInput = function () {
+    var event = queue.shift();
+    if (event) { taken.push(event); if (taken.length > 64) taken.shift(); }
+    return event;
+  };
 
   function onKey(e, down) {
     if (e.code === "ShiftLeft") leftShift = down;
@@ -148,15 +185,30 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
     if (running) push([MODIFIERS, 0, 0, 0, 0]);
   });
 
-  // ---- the touch strip: shown once the screen is touched
-  var strip = $("strip");
+  // ---- the touch strip: shown once the screen is touched. Each key is the
+  // key of its data-code, typing what its label says (a digit, a small
+  // letter, Space); one marked data-alt is struck with Alt held, which is let
+  // go again at once. The "parent" key shows or hides the parent's row.
+  var strip = $("strip"), ALT = 8;
   strip.addEventListener("pointerdown", function (e) {
-    var code = e.target.getAttribute("data-code");
+    var button = e.target.closest ? e.target.closest("button") : e.target;
+    if (button && button.id === "parent") {
+      e.preventDefault();
+      var shown = $("parent-keys").hidden;
+      $("parent-keys").hidden = !shown;
+      button.setAttribute("aria-expanded", String(shown));
+      layout();
+      return;
+    }
+    var code = button && button.getAttribute("data-code");
     var key = code && positions[code];
     if (!key || !running) return;
     e.preventDefault();
-    var label = /^Digit/.test(code) ? code.slice(5) : code === "Space" ? " " : "";
-    push([KEY_DOWN, key.scan, key.grey, 0, typed(label)]);
+    var label = /^Digit/.test(code) ? code.slice(5) : /^Key/.test(code) ? code.slice(3).toLowerCase() :
+                code === "Space" ? " " : "";
+    var alt = button.hasAttribute("data-alt");
+    push([KEY_DOWN, key.scan, key.grey, alt ? ALT : 0, typed(label)]);
+    if (alt) push([MODIFIERS, 0, 0, 0, 0]);
   });
   window.addEventListener("touchstart", function () {
     if (strip.hidden) { strip.hidden = false; layout(); }
@@ -320,6 +372,68 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
     try { db.transaction("files", "readwrite").objectStore("files").put(bytes, key); }
     catch (err) { /* storage gone: the file lives on in memory */ }
   }
+  // ---- the page's other tabs: each store of a settings file (or of the
+  // players file) is told to the tabs of the page open beside this one, with
+  // its bytes, which they lay into their in-memory files at once: their next
+  // store then reads the file as it is now and writes only its own row over
+  // it. Each kept file goes with its version (a count of its stores, then the
+  // tab's name to break a tie), kept beside it under KEY#version: the storage
+  // and the tabs take a file only over an older version, so a late store of
+  // an older file never clobbers a newer one.
+  var TAB = Math.random().toString(36).slice(2, 10), versions = {}, channel = null;
+  // Whether version a ([count, tab]) came after b (null: none yet).
+  function newer(a, b) { return !b || a[0] > b[0] || (a[0] === b[0] && a[1] > b[1]); }
+  function versionKey(key) { return key + "#version"; }
+  function readVersion(bytes) {
+    var m = bytes instanceof Uint8Array && /^(\d{1,15}) (\w{1,16})$/.exec(new TextDecoder().decode(bytes));
+    return m ? [Number(m[1]), m[2]] : null;
+  }
+  // The versions of the files read from the storage (files: as loadFiles gives).
+  function readVersions(files) {
+    Object.keys(files).forEach(function (key) {
+      var m = /^(.*)#version$/.exec(key), v = m && readVersion(files[key]);
+      if (v && newer(v, versions[m[1]])) versions[m[1]] = v;
+    });
+  }
+  // Keeps the file the program stored under key: told to the other tabs,
+  // and put with its version unless the storage holds a newer one.
+  function keepFile(key, bytes) {
+    var last = versions[key], version = [(last ? last[0] : 0) + 1, TAB];
+    versions[key] = version;
+    try { if (channel) channel.postMessage({ key: key, bytes: bytes, version: version }); }
+    catch (err) { /* the other tabs read it at their next start */ }
+    if (!db) return;
+    try {
+      var files = db.transaction("files", "readwrite").objectStore("files");
+      var get = files.get(versionKey(key));
+      get.onsuccess = function () {
+        var stored = readVersion(get.result);
+        if (stored && !newer(version, stored)) return;
+        files.put(bytes, key);
+        files.put(new TextEncoder().encode(version[0] + " " + version[1]), versionKey(key));
+      };
+    } catch (err) { /* storage gone: the file lives on in memory */ }
+  }
+  // A file another tab stored, laid into the in-memory files when newer.
+  function heard(e) {
+    var m = e.data;
+    if (!m || typeof m.key !== "string" || !(m.bytes instanceof Uint8Array) ||
+        !Array.isArray(m.version) || typeof m.version[0] !== "number") return;
+    laidOut.then(function () {
+      if (!keptFile(m.key) || !newer(m.version, versions[m.key])) return;
+      versions[m.key] = m.version;
+      var one = {};
+      one[m.key] = m.bytes;
+      layFiles(one);
+      if (m.key === PLAYERS && !running) showPlayers();
+    });
+  }
+  try {
+    if (!testing && typeof BroadcastChannel === "function") {
+      channel = new BroadcastChannel("miraboo");
+      channel.onmessage = heard;
+    }
+  } catch (err) { /* a tab alone */ }
   // The key of a path of the in-memory files (relative: to the current folder).
   function keyOf(path) {
     if (path.charAt(0) !== "/") path = FS.cwd() + "/" + path;
@@ -332,7 +446,7 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
     FS.rename = function (from, to) {
       rename(from, to);
       if (/(^|\/)miraboo\.dat$/.test(to)) {
-        try { storeFile(keyOf(to), FS.readFile(to)); } catch (err) { /* no file: nothing kept */ }
+        try { keepFile(keyOf(to), FS.readFile(to)); } catch (err) { /* no file: nothing kept */ }
       }
     };
   }
@@ -367,9 +481,17 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
   $("machine").value = machine;
   $("machine").addEventListener("change", function () { machine = $("machine").value; });
   // The kept files, laid into the in-memory files before the program starts
-  // (the test mode keeps none).
+  // (the test mode keeps none); the start screen then asks for a key (one
+  // pressed while it said "loading…" starts the game now), and says so when
+  // the browser gives the page no storage.
   var filesRead = testing ? Promise.resolve({}) : loadFiles();
-  var laidOut = Promise.all([ready, filesRead]).then(function (r) { layFiles(r[1]); });
+  var laidOut = Promise.all([ready, filesRead]).then(function (r) {
+    readVersions(r[1]);
+    layFiles(r[1]);
+    if (testing) return;
+    $("start-hint").textContent = "press a key or tap to play";
+    $("storage-note").hidden = !!db;
+  });
   var startAs = "";  // the player a tap on their button starts as; "": none
 
   function start(e) {
@@ -545,7 +667,7 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
       var fault = withText(name, Module._mb_add_player);
       $("player-fault").textContent = fault ? "That name cannot be taken: " + fault + "." : "";
       if (fault) return;
-      try { storeFile(PLAYERS, FS.readFile("/" + PLAYERS)); } catch (err) { /* kept for the visit */ }
+      try { keepFile(PLAYERS, FS.readFile("/" + PLAYERS)); } catch (err) { /* kept for the visit */ }
       $("player-name").value = "";
       showPlayers();
     });
@@ -600,6 +722,9 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
     // The latencies of the last speaker changes (at most 256), each as
     // [placed ahead, the browser's own] in ms.
     soundLatencies: function () { return latencies_ms.slice(); },
+    // The inputs the program took since the last call (at most the last 64),
+    // oldest first, each as [kind, scan code, grey, held, typed].
+    takenInputs: function () { return taken.splice(0); },
     // What the page's screen shows now: width, height, RGBA.
     screenPixels: function () { return sourceCtx.getImageData(0, 0, source.width, source.height); },
   };

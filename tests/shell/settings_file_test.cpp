@@ -332,6 +332,43 @@ TEST_F(Settings, CopiesStoringInOneFolderNeverLeaveAnEmptyOrShortFile) {
     EXPECT_EQ(other_files(), std::vector<std::string>{});
 }
 
+TEST_F(Settings, TwoCopiesInOneFolderKeepEachOthersRows) {
+    // B starts (and loads CONSTRUCT) before A stores EQUATION's options; B's
+    // later store of CONSTRUCT's options keeps A's row.
+    set({2, 0, 0, 9});
+    settings_sync(-4);
+    int started[2], stored[2];
+    ASSERT_EQ(pipe(started), 0);
+    ASSERT_EQ(pipe(stored), 0);
+    const pid_t b = fork();
+    ASSERT_GE(b, 0);
+    if (b == 0) {
+        load(2);
+        char c = 0;
+        const bool ok = write(started[1], &c, 1) == 1 && read(stored[0], &c, 1) == 1;
+        set({2, 0, 1, 8});
+        settings_sync(-2);
+        _exit(ok ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(read(started[0], &c, 1), 1);
+    const pid_t a = fork();
+    ASSERT_GE(a, 0);
+    if (a == 0) {
+        set({3, 0, 1, 7});
+        settings_sync(-1);
+        _exit(0);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(a, &status, 0), a);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(write(stored[1], &c, 1), 1);
+    ASSERT_EQ(waitpid(b, &status, 0), b);
+    EXPECT_EQ(status, 0);
+    for (int fd : {started[0], started[1], stored[0], stored[1]}) close(fd);
+    EXPECT_EQ(file_bytes(), (Bytes{3, 0, 1, 7, 2, 0, 1, 8, 1, 1, 1, 1, 2, 0, 0, 9}));
+}
+
 TEST_F(Settings, MissingValuesTakeTheTextMenusDefaults) {
     write_file({3, 0, 1, 8, 2});  // game 1 whole, game 2 cut short
     EXPECT_EQ(load(1, 1), (Values{1, 0, 1, 8}));

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
+
 namespace testing_support {
 
 using CsvRow = std::vector<std::string>;
@@ -55,13 +57,6 @@ inline std::optional<std::vector<CsvRow>> parse_csv(const std::string& text) {
         i += 2;
     }
     return rows;
-}
-
-inline std::string read_whole_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // The practice record's columns, in order.

@@ -10,16 +10,13 @@
 #include <sstream>
 #include <string>
 
+#include "support/miraboo_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing_support::read_whole_file;
 
 class Lock : public ::testing::Test {
    protected:
@@ -37,14 +34,9 @@ class Lock : public ::testing::Test {
     int run(const std::string& args) {
         const std::string clock =
             args.find("--replay=") == std::string::npos ? "--clock=1700000000 " : "";
-        const std::string command = "cd '" + dir_.string() +
-                                    "' && timeout -s KILL 120 '" MIRABOO_EXE
-                                    "' --headless --no-record " +
-                                    clock + args + " >out.txt 2>err.txt </dev/null";
-        const int raw = std::system(command.c_str());
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        return testing_support::run_miraboo(dir_, "--headless --no-record " + clock + args).status;
     }
-    std::string file(const std::string& name) { return slurp(dir_ / name); }
+    std::string file(const std::string& name) { return read_whole_file(dir_ / name); }
     fs::path dir_;
 };
 

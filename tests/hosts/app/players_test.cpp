@@ -13,15 +13,14 @@
 #include <sstream>
 #include <string>
 
+#include "support/miraboo_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return testing_support::read_whole_file(path);
 }
 
 void write(const fs::path& path, const std::string& text) {
@@ -48,11 +47,7 @@ class PlayersRun : public testing::Test {
 
     // Runs the executable headless in dir; the exit status.
     int run(const fs::path& dir, const std::string& args) {
-        const std::string command = "cd '" + dir.string() +
-                                    "' && timeout -s KILL 120 '" MIRABOO_EXE "' --headless " +
-                                    args + " >out.txt 2>err.txt </dev/null";
-        const int raw = std::system(command.c_str());
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        return testing_support::run_miraboo(dir, "--headless " + args).status;
     }
 
     fs::path root_;

@@ -12,28 +12,20 @@
 
 #include "hosts/common/record_reader.h"
 #include "support/in_temp_dir.h"
+#include "support/miraboo_run.h"
 #include "support/practice_csv.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
+using Outcome = testing_support::MirabooRun;
 
 // Runs the executable in dir with TZ=UTC and no display; args go to the shell
 // as written, env (variable settings for env(1)) before the program.
 Outcome run(const fs::path& dir, const std::string& args, const std::string& env = "") {
-    const std::string command =
-        "cd '" + dir.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY TZ=UTC " + env +
-        " timeout -s KILL 120 '" MIRABOO_EXE "' " + args + " >out.txt 2>err.txt </dev/null";
-    const int raw = std::system(command.c_str());
-    Outcome r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = testing_support::read_whole_file(dir / "out.txt");
-    r.err = testing_support::read_whole_file(dir / "err.txt");
+    Outcome r =
+        testing_support::run_miraboo(dir, args, "env -u DISPLAY -u WAYLAND_DISPLAY TZ=UTC " + env);
     fs::remove(dir / "out.txt");
     fs::remove(dir / "err.txt");
     return r;

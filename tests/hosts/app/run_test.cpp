@@ -15,21 +15,17 @@
 
 #include "hosts/png/png_writer.h"
 #include "pc/screen.h"
+#include "support/miraboo_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int status = -1;
-    std::string out, err;
-};
+using RunResult = testing_support::MirabooRun;
+using testing_support::read_whole_file;
 
 std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return read_whole_file(path);
 }
 
 class E2e : public ::testing::Test {
@@ -48,15 +44,7 @@ class E2e : public ::testing::Test {
     // there). args is passed to the shell as written; env (variable settings,
     // or an env(1) command) comes before the program.
     RunResult run(const std::string& args, const std::string& env = "") {
-        std::string command = "cd '" + dir_.string() + "' && " + env +
-                              " timeout -s KILL 120 '" MIRABOO_EXE "' " + args +
-                              " >out.txt 2>err.txt </dev/null";
-        int raw = std::system(command.c_str());
-        RunResult r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = slurp(dir_ / "out.txt");
-        r.err = slurp(dir_ / "err.txt");
-        return r;
+        return testing_support::run_miraboo(dir_, args, env);
     }
 
     fs::path dir_;

@@ -32,14 +32,8 @@ function count(page, rgb, box) {
 }
 
 // Resolves once test() gives something true; fails after deadline_ms.
-async function until(page, what, test, deadline_ms = 15000) {
-  const end = Date.now() + deadline_ms;
-  for (;;) {
-    const got = await test();
-    if (got) return got;
-    if (Date.now() > end) throw new Error(`no ${what} within ${deadline_ms} ms`);
-    await page.waitForTimeout(40);
-  }
+function until(page, what, test, deadline_ms = 15000) {
+  return lib.waitFor(test, deadline_ms, what, 40);
 }
 
 async function press(page, key) {

@@ -9,15 +9,13 @@
 
 #include "hosts/common/replay_file.h"
 #include "hosts/common/sound_log.h"
+#include "support/files.h"
 #include "support/in_temp_dir.h"
 
 namespace {
 
 std::string file_text(const char* path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return testing_support::read_whole_file(path);
 }
 
 // Neither a pipe nobody reads nor one nobody writes to makes a run wait

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "shell/input.h"
+#include "shell/title_band.h"
 #include "toolkit/canvas.h"
 #include "toolkit/lettering.h"
 #include "toolkit/macros.h"
@@ -23,17 +24,7 @@ int16_t at(int v) {
 }
 
 void draw_header() {
-    const bool cga = graph_driver == 1;
-    box(21, 1, 299, 72, LIGHTBLUE, 0, 0);
-    int16_t frame = 1;
-    if (!cga) {
-        box(21, 1, 299, 72, LIGHTBLUE, 1, 0);
-        box(15, 5, 305, 68, BLUE, 1, 0);
-        frame = WHITE;
-    }
-    box(20, 0, 300, 73, frame, 0, 0);
-    box(15, 5, 305, 68, frame, 0, 0);
-    box(16, 6, 304, 67, frame, 0, 0);
+    draw_title_band(73);
     glyph_x = 32;
     glyph_y = 48;
     big_text("MIRABOO", WHITE, LIGHTRED);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "shell/input.h"
+#include "shell/title_band.h"
 #include "toolkit/canvas.h"
 #include "toolkit/lettering.h"
 #include "toolkit/macros.h"
@@ -20,17 +21,7 @@ int16_t at(int v) {
 constexpr int16_t digit_column = 9, name_column = 11;
 
 void draw_header() {
-    const bool cga = graph_driver == 1;
-    box(21, 1, 299, 50, LIGHTBLUE, 0, 0);
-    int16_t frame = 1;
-    if (!cga) {
-        box(21, 1, 299, 50, LIGHTBLUE, 1, 0);
-        box(15, 5, 305, 46, BLUE, 1, 0);
-        frame = WHITE;
-    }
-    box(20, 0, 300, 51, frame, 0, 0);
-    box(15, 5, 305, 46, frame, 0, 0);
-    box(16, 6, 304, 45, frame, 0, 0);
+    draw_title_band(51);
     glyph_x = 24;
     glyph_y = 43;
     big_text("WHO PLAYS?", WHITE, LIGHTRED);

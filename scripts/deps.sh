@@ -8,9 +8,9 @@
 set -e
 play="cmake g++ make pkg-config libsdl2-dev libpng-dev"
 web="emscripten nodejs python3"
-native="libgtest-dev desktop-file-utils appstream dpkg-dev file lintian weston xvfb xdotool x11-xkb-utils x11-xserver-utils"
+native="libgtest-dev desktop-file-utils appstream dpkg-dev file lintian weston xvfb xdotool x11-xkb-utils x11-xserver-utils pulseaudio"
 test="$native $web chromium"
-bench="pulseaudio python3 time"
+bench="pulseaudio pipewire pipewire-pulse wireplumber python3 time"
 case "${1:-test}" in
     play) packages="$play" ;;
     test) packages="$play $test" ;;

@@ -1,7 +1,9 @@
 /* Preloaded into the desktop host by bench/desktop_host: writes a line to
- * $MIRABOO_PROBE for every picture shown ("present NS") and for every block
- * of sound that starts after silence ("sound NS"), NS on CLOCK_MONOTONIC, so
- * the benchmark can time them against the keys it types. */
+ * $MIRABOO_PROBE for every picture shown ("present NS"), for every block of
+ * sound that starts after silence ("sound NS"), and for every opening of the
+ * sound device, as it is asked for and as it is done ("open NS", "opened NS")
+ * and every closing ("closed NS"), NS on CLOCK_MONOTONIC, so the benchmark can
+ * time them against the keys it types and against each other. */
 #define _GNU_SOURCE
 #include <SDL.h>
 #include <dlfcn.h>
@@ -75,5 +77,15 @@ SDL_AudioDeviceID SDL_OpenAudioDevice(const char* device, int capture, const SDL
         wanted.callback = watch;
     }
     was_silent = 1;
-    return real(device, capture, &wanted, have, changes);
+    note("open");
+    SDL_AudioDeviceID id = real(device, capture, &wanted, have, changes);
+    note("opened");
+    return id;
+}
+
+void SDL_CloseAudioDevice(SDL_AudioDeviceID id) {
+    static void (*real)(SDL_AudioDeviceID);
+    if (!real) real = dlsym(RTLD_NEXT, "SDL_CloseAudioDevice");
+    real(id);
+    note("closed");
 }

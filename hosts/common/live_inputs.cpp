@@ -6,6 +6,9 @@
 
 namespace hosts {
 
+// The desktop's lead covers the one-millisecond idles after any activity.
+static_assert(Pacer::desktop_lead_ms >= MachineClock::steady_idles);
+
 void LiveInputs::wait(uint64_t deadline_ms, bool idle, LiveHost& host) {
     const uint64_t start = clock_.now_ms();
     if (deadline_ms > start) {

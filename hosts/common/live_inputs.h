@@ -50,6 +50,13 @@ class LiveInputs {
     // has passed advances at once.
     void wait(uint64_t deadline_ms, bool idle, LiveHost& host);
 
+    // Where on the host's real clock, at its real time host_ms, something
+    // the program does now belongs (Pacer::moment_ms at machine time now): a
+    // host that sounds the speaker in real time places each change there, so
+    // machine time running ahead within the lead shortens and stretches no
+    // note.
+    double moment_ms(double host_ms) const { return pacer_.moment_ms(host_ms, clock_.now_ms()); }
+
     // An input that came now: scheduled at its machine time in the running
     // wait, or kept for the next wait.
     void take(Input input);

@@ -19,16 +19,20 @@ class Pacer {
     // from there. So at most this much lost time is ever made up at once.
     static constexpr double max_lag_ms = 250;
 
-    // The leads of the hosts. The desktop's sound device plays each speaker
-    // change at the real moment the program makes it: a machine ahead of real
-    // time would shorten and stretch the notes by up to its lead, so the
-    // desktop keeps none (its waits are cheap: it sleeps to the millisecond).
-    // The page places speaker changes on the audio clock at their machine
-    // times, and every give-back to the browser is a costly round trip: the
-    // one-millisecond idles of a program that looks at the keyboard once more
-    // after drawing pass at once, and the next longer wait makes up the
-    // difference.
-    static constexpr double desktop_lead_ms = 0;
+    // The leads of the hosts. A wait whose end real time has come within the
+    // lead of ends at once; one that has to pause pauses until real time
+    // reaches its end, so a run of short waits passes in one step of real
+    // time. The desktop's lead is the one-millisecond idles after any
+    // activity (MachineClock::steady_idles): a program that looks at the
+    // keyboard a few times more after drawing, then waits for the next tick,
+    // wakes once a tick, not once for each look. A program that draws every
+    // millisecond still keeps within the lead of real time, and the desktop
+    // plays each speaker change at the real moment of its machine time
+    // (moment_ms), so notes keep their lengths. The page places speaker
+    // changes on the audio clock at their machine times, and every give-back
+    // to the browser is a costly round trip: its lead is longer, and the next
+    // longer wait makes up the difference.
+    static constexpr double desktop_lead_ms = 3;
     static constexpr double page_lead_ms = 8;
 
     // lead_ms: how far machine time may run ahead of real time without the
@@ -51,6 +55,13 @@ class Pacer {
     // time is more than max_lag_ms past end_ms (the host stalled during the
     // wait), the lag is dropped: real time reads end_ms from here.
     double left_ms(double host_ms, uint64_t end_ms);
+
+    // The host's real time at which real time on the machine's scale reads
+    // machine_ms, but not before host_ms (the host's time now): where on the
+    // host's clock something the program does at machine time machine_ms
+    // belongs. Ahead of real time (within the lead) that is a little later
+    // than now; behind it, now. Never goes back while both times go on.
+    double moment_ms(double host_ms, uint64_t machine_ms) const;
 
    private:
     // Drops the lag when real time is more than max_lag_ms ahead of at_ms.

@@ -1,37 +1,61 @@
 #include "hosts/desktop/audio.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
 namespace hosts {
 
 std::unique_ptr<Audio> Audio::open(std::function<double()> clock, std::string* why) {
     std::unique_ptr<Audio> audio(new Audio());
+    // The subsystem stays up while the device rests: opening the device again
+    // then only opens a stream, without finding the sound system anew.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (why) *why = SDL_GetError();
         return nullptr;
     }
     audio->clock_ = std::move(clock);
+    const SDL_AudioDeviceID id = audio->open_device(why);
+    if (id == 0) return nullptr;  // its destructor leaves SDL's audio
+    audio->device_ = id;
+    SDL_PauseAudioDevice(id, 0);
+    audio->thread_ = std::thread(&Audio::serve, audio.get());
+    return audio;
+}
+
+Audio::~Audio() {
+    if (thread_.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            ending_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();  // it closes the device
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SDL_AudioDeviceID Audio::open_device(std::string* why) {
     SDL_AudioSpec want{}, have{};
     want.freq = 48000;
     want.format = AUDIO_F32SYS;
     want.channels = 1;
     want.samples = 256;  // about 5 ms a block: a change reaches the device within a few ms
     want.callback = &Audio::callback;
-    want.userdata = audio.get();
-    audio->device_ =
+    want.userdata = this;
+    const SDL_AudioDeviceID id =
         SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (audio->device_ == 0) {
+    if (id == 0) {
         if (why) *why = SDL_GetError();
-        return nullptr;  // its destructor leaves SDL's audio
+        return 0;
     }
-    // The callback does not run before the device is unpaused.
-    audio->schedule_ = std::make_unique<ToneSchedule>(have.freq);
-    SDL_PauseAudioDevice(audio->device_, 0);
-    return audio;
-}
-
-Audio::~Audio() {
-    if (resting_) SDL_UnlockAudioDevice(device_);  // the sound thread must see its end
-    if (device_) SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The callback does not run before the device is unpaused, and no other
+    // device is open: the schedule is the new device's alone.
+    if (schedule_)
+        schedule_->restart(have.freq);
+    else
+        schedule_ = std::make_unique<ToneSchedule>(have.freq);
+    return id;
 }
 
 void Audio::speaker_changed(uint64_t at_ms, uint32_t hz) {
@@ -39,31 +63,86 @@ void Audio::speaker_changed(uint64_t at_ms, uint32_t hz) {
     silent_ = hz == 0;
     if (silent_) {
         rest_at_ms_ = at_ms + rest_after_ms;
-    } else if (resting_) {
-        resting_ = false;
-        SDL_UnlockAudioDevice(device_);
+        return;
     }
+    if (!rest_asked_) return;
+    rest_asked_ = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        want_open_ = true;
+    }
+    wake_.notify_one();
 }
 
 uint64_t Audio::rest(uint64_t now_ms) {
-    if (!silent_ || resting_) return UINT64_MAX;
+    if (!silent_ || rest_asked_) return UINT64_MAX;
     if (now_ms < rest_at_ms_) return rest_at_ms_ - now_ms;
-    SDL_LockAudioDevice(device_);
-    if (schedule_->quiet()) {
-        resting_ = true;  // the sound thread waits for the lock from its next block on
-        return UINT64_MAX;
+    rest_asked_ = true;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        want_open_ = false;
     }
-    SDL_UnlockAudioDevice(device_);
-    rest_at_ms_ = now_ms + 100;  // still sounding: look again soon
-    return 100;
+    wake_.notify_one();
+    return UINT64_MAX;
 }
 
 void Audio::hush() {
-    if (!resting_) SDL_PauseAudioDevice(device_, 1);  // a resting device plays nothing already
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        hushed_ = true;  // the callback's next block is silent; the device thread closes it
+    }
+    wake_.notify_one();
+}
+
+void Audio::serve() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        const SDL_AudioDeviceID open = device_;
+        const bool wanted = want_open_ && !failed_ && !hushed_ && !ending_;
+        if (wanted && open == 0) {
+            lock.unlock();  // the game may post and ask meanwhile
+            std::string why;
+            const SDL_AudioDeviceID id = open_device(&why);
+            if (id != 0) SDL_PauseAudioDevice(id, 0);
+            lock.lock();
+            if (id != 0) {
+                device_ = id;
+            } else {
+                failed_ = true;
+                std::fprintf(stderr,
+                             "miraboo: the sound device could not be opened again (%s); "
+                             "playing silently\n",
+                             why.c_str());
+            }
+            continue;
+        }
+        if (!wanted && open != 0) {
+            // A device the system took away plays nothing more: it need not
+            // play out. Else the last tone's end and fade must have been played.
+            const bool done = ending_ || hushed_ ||
+                              SDL_GetAudioDeviceStatus(open) == SDL_AUDIO_STOPPED ||
+                              schedule_->quiet();
+            if (done) {
+                lock.unlock();
+                SDL_CloseAudioDevice(open);  // waits for the callback's thread to end
+                lock.lock();
+                device_ = 0;
+            } else {
+                wake_.wait_for(lock, std::chrono::milliseconds(recheck_ms));
+            }
+            continue;
+        }
+        if (ending_) return;
+        wake_.wait(lock);
+    }
 }
 
 void SDLCALL Audio::callback(void* self, Uint8* stream, int length) {
     auto* audio = static_cast<Audio*>(self);
+    if (audio->hushed_) {
+        std::memset(stream, 0, static_cast<size_t>(length));
+        return;
+    }
     audio->schedule_->fill(reinterpret_cast<float*>(stream),
                            length / static_cast<int>(sizeof(float)), audio->clock_());
 }

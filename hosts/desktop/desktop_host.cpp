@@ -117,12 +117,26 @@ uint64_t SdlHost::next_frame_ms() {
 
 void SdlHost::wait_event(int timeout_ms) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeout_ms)) handle(event);
+    const bool got = SDL_WaitEventTimeout(&event, timeout_ms);
+    // SDL filled its queue before it slept, and again when the window system
+    // woke it; a sleep to the end had nothing from the window system.
+    pumped_ms_ = real_ms();
+    if (got) handle(event);
+}
+
+void SdlHost::take_events() {
+    const uint64_t now = real_ms();
+    if (now != pumped_ms_) {
+        SDL_PumpEvents();
+        pumped_ms_ = now;
+    }
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+        handle(event);
 }
 
 void SdlHost::Waits::serve() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) host.handle(event);
+    host.take_events();
     host.present_if_due();
 }
 
@@ -150,8 +164,9 @@ void SdlHost::idle() {
 void SdlHost::speaker_changed(uint32_t hz) {
     if (sound_listener_) sound_listener_(clock_.now_ms(), hz);
     speaker_hz_ = hz;
-    // The sound device plays the change as it happens, in real time.
-    if (audio_) audio_->speaker_changed(real_ms(), hz);
+    // The sound device plays the change in real time, at the moment of its
+    // machine time (the machine may be a little ahead, pacer.h).
+    if (audio_) audio_->speaker_changed(static_cast<uint64_t>(live_.moment_ms(real_ms())), hz);
 }
 
 int SdlHost::text_mode_key() {

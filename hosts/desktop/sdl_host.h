@@ -2,13 +2,14 @@
 // waits that sleep while they serve the window, the keyboard and the
 // controllers, and the speaker on the sound device.
 //
-// Machine time passes only in waits and never runs ahead of real time: a wait
-// ends when real time has caught up with the machine time it ends at (at once
-// when the machine lags a little; after a stall the lost time is dropped,
-// pacer.h). The window's inputs take the road of every live input
-// (live_inputs.h): each reaches the machine through the clock at the machine
-// time it came at, so a headless host given the same inputs at the same times
-// runs the same.
+// Machine time passes only in waits and never runs ahead of real time by more
+// than the desktop's lead of a few milliseconds: a wait ends when real time
+// has caught up with the machine time it ends at, less the lead (at once when
+// the machine lags a little; after a stall the lost time is dropped,
+// pacer.h), so an animated screen wakes the process once a tick. The window's
+// inputs take the road of every live input (live_inputs.h): each reaches the
+// machine through the clock at the machine time it came at, so a headless
+// host given the same inputs at the same times runs the same.
 #pragma once
 
 #include <SDL.h>
@@ -80,6 +81,12 @@ class SdlHost final : public DesktopHost {
     void wait(uint64_t deadline_ms, bool idle);
     // Waits for an event up to timeout_ms and takes it.
     void wait_event(int timeout_ms);
+    // Takes the events in SDL's queue, filling it from the window system
+    // first unless that was done in this real millisecond or by the pause
+    // that has just ended: the waits that pass within one millisecond (the
+    // quick idles after a picture) and the wait that follows a pause ask the
+    // window system nothing more.
+    void take_events();
     void handle(const SDL_Event& event);
     // A key went down: pressed with the character the layout types with it.
     void handle_key(const SDL_KeyboardEvent& key);
@@ -112,6 +119,8 @@ class SdlHost final : public DesktopHost {
     std::function<void(uint64_t, uint32_t)> sound_listener_;
 
     uint16_t held_sent_ = 0;  // the held modifiers as last passed on
+
+    uint64_t pumped_ms_ = UINT64_MAX;  // real time SDL's queue was last filled (or a pause ended)
 
     uint64_t shown_version_ = UINT64_MAX;  // the screen version last presented
     bool redraw_ = true;                   // the window needs drawing whatever the version

@@ -24,12 +24,21 @@ void ToneSchedule::post(uint64_t at_ms, uint32_t hz) {
     ++count_;
 }
 
+void ToneSchedule::restart(int sample_rate) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (sample_rate != synth_.sample_rate()) synth_ = SquareSynth(sample_rate);
+    started_ = false;
+}
+
 bool ToneSchedule::quiet() {
     std::lock_guard<std::mutex> lock(mutex_);
     return count_ == 0 && synth_.silent();
 }
 
 void ToneSchedule::fill(float* out, int count, double now_ms) {
+    // All of it under the lock, so quiet() never sees a change taken from the
+    // queue but not yet sounding. Posting waits at most one short block.
+    std::lock_guard<std::mutex> lock(mutex_);
     const double rate = synth_.sample_rate();
     const double span_ms = count * 1000.0 / rate;
     const double target = now_ms - margin_ms_ - span_ms;
@@ -42,14 +51,11 @@ void ToneSchedule::fill(float* out, int count, double now_ms) {
 
     std::array<Change, changes_per_block> due;
     int n = 0;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        while (count_ > 0 && n < changes_per_block &&
-               static_cast<double>(changes_[head_].at_ms) < next_start_ms_) {
-            due[n++] = changes_[head_];
-            head_ = (head_ + 1) % capacity;
-            --count_;
-        }
+    while (count_ > 0 && n < changes_per_block &&
+           static_cast<double>(changes_[head_].at_ms) < next_start_ms_) {
+        due[n++] = changes_[head_];
+        head_ = (head_ + 1) % capacity;
+        --count_;
     }
 
     int done = 0;

@@ -23,11 +23,18 @@ class ToneSchedule {
 
     // The device callback: count samples, the callback running at now_ms on the
     // host clock. The block's place in time follows now_ms smoothly, so jitter
-    // in the callback times does not stretch or squeeze notes.
+    // in the callback times does not stretch or squeeze notes. The first block
+    // (of a device, after restart()) stands for the time just before its call.
     void fill(float* out, int count, double now_ms);
 
+    // For a device opened anew, at sample_rate hertz: its first block is placed
+    // afresh, by its own callback's time, not after the blocks of the device
+    // before it. What is posted and not yet played stays. No fill() may run
+    // meanwhile; the wave must have died away (quiet()), else it stops short.
+    void restart(int sample_rate);
+
     // Nothing waits to be played and the wave has died away: the device may
-    // stop. Not while fill() runs (the device's lock keeps them apart).
+    // stop. From any thread (it waits for a fill() under way to end).
     bool quiet();
 
     // The host time the first sample of the last filled block stands for.
@@ -40,11 +47,11 @@ class ToneSchedule {
     };
     static constexpr int capacity = 1024;  // changes in flight; the oldest give way
 
-    std::mutex mutex_;
+    std::mutex mutex_;  // held by post(), quiet() and all of fill()
     std::array<Change, capacity> changes_{};
     int head_ = 0, count_ = 0;
 
-    // Only the callback touches these.
+    // Only the callback (and restart(), between devices) touches these.
     SquareSynth synth_;
     double margin_ms_;
     bool started_ = false;

@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
 
+#include "hosts/common/deliver_input.h"
+#include "hosts/headless/headless_host.h"
 #include "pc/machine.h"
 
 namespace {
@@ -23,21 +26,29 @@ Input key(uint8_t scan) {
 }
 
 // A host on the road of live inputs whose real clock moves only when it
-// pauses, with inputs that arrive at real times given in advance; a pause
-// ends at the next arrival, as the desktop's does at any event.
+// pauses (and by serve_cost_ms each time it serves), with inputs that arrive
+// at real times given in advance; a pause ends at the next arrival, as the
+// desktop's does at any event. It notes how far machine time ever got ahead
+// of real time at the end of a wait.
 struct FakeLiveHost : pc::Host, hosts::LiveHost {
     explicit FakeLiveHost(double lead_ms = hosts::Pacer::desktop_lead_ms) : live(clock, lead_ms) {}
 
     // pc::Host
     uint64_t now_ms() override { return clock.now_ms(); }
-    void sleep_until_ms(uint64_t deadline_ms) override { live.wait(deadline_ms, false, *this); }
-    void idle() override { live.wait(clock.live_idle_deadline_ms(), true, *this); }
-    void speaker_changed(uint32_t) override {}
+    void sleep_until_ms(uint64_t deadline_ms) override { wait(deadline_ms, false); }
+    void idle() override { wait(clock.live_idle_deadline_ms(), true); }
+    void speaker_changed(uint32_t) override { sounds.push_back({real, live.moment_ms(real)}); }
     int text_mode_key() override { return -1; }
+
+    void wait(uint64_t deadline_ms, bool idle) {
+        live.wait(deadline_ms, idle, *this);
+        most_ahead_ms = std::max(most_ahead_ms, static_cast<double>(clock.now_ms()) - real);
+    }
 
     // hosts::LiveHost
     double real_ms() override { return real; }
     void serve() override {
+        real += serve_cost_ms;
         while (!arrivals.empty() && arrivals.front().first <= real) {
             live.take(arrivals.front().second);
             arrivals.erase(arrivals.begin());
@@ -53,8 +64,11 @@ struct FakeLiveHost : pc::Host, hosts::LiveHost {
     }
 
     double real = 0;
+    double serve_cost_ms = 0;
+    double most_ahead_ms = -1e300;
     int pauses = 0;
     std::vector<std::pair<double, Input>> arrivals;  // in order of real time
+    std::vector<std::pair<double, double>> sounds;   // (real time, moment) of each speaker change
     hosts::MachineClock clock;
     hosts::LiveInputs live;
 };
@@ -169,6 +183,123 @@ TEST(LiveInputs, AProgramWaitingOnTheKeyboardAloneRestsUntilAKey) {
     EXPECT_EQ(l.host.clock.now_ms(), 900u);
     EXPECT_LT(idles, 2 * hosts::MachineClock::steady_idles + 2);
     EXPECT_LT(l.host.pauses, 2 * hosts::MachineClock::steady_idles + 2);
+}
+
+// Programs that keep the screen moving, each until a key or machine time
+// until_ms: what they saw and when.
+enum class Moving {
+    at_each_tick,  // draws when the tick count changes, looks at the keyboard between (the
+                   // title, the picture menu)
+    every_look,    // draws before every look at the keyboard
+    sleeping,      // draws, then sleeps a millisecond
+};
+
+struct Seen {
+    std::vector<uint64_t> draws;                      // machine times
+    std::vector<std::pair<uint64_t, uint16_t>> keys;  // (machine time, key word)
+    bool operator==(const Seen&) const = default;
+};
+
+Seen move(pc::Machine& m, Moving how, uint64_t until_ms) {
+    Seen seen;
+    uint32_t ticks = UINT32_MAX;
+    while (m.now_ms() < until_ms) {
+        const uint32_t now = m.ticks();
+        if (how != Moving::at_each_tick || now != ticks) {
+            m.screen.touch();
+            seen.draws.push_back(m.now_ms());
+            ticks = now;
+        }
+        if (how == Moving::sleeping) {
+            m.delay_ms(1);
+        } else if (m.keyboard.available()) {
+            seen.keys.push_back({m.now_ms(), m.keyboard.take()});
+            return seen;
+        } else {
+            m.host().idle();
+        }
+    }
+    return seen;
+}
+
+TEST(LiveInputs, WaitsWithinTheLeadPassAtOnceAndMachineTimeStaysPaced) {
+    struct Case {
+        const char* name;
+        Moving how;
+        double lead_ms;
+        int most_pauses;  // over 550 ms of machine time, ten ticks
+    };
+    const double desktop = hosts::Pacer::desktop_lead_ms, page = hosts::Pacer::page_lead_ms;
+    for (const Case& c : {
+             // The one-millisecond looks after each picture pass at once, the
+             // wait for the next tick makes up for them: one pause a tick.
+             Case{"animated at the tick, desktop", Moving::at_each_tick, desktop, 11},
+             Case{"animated at the tick, page", Moving::at_each_tick, page, 11},
+             // A program that draws all the time still goes at real time,
+             // a pause for every few milliseconds of the lead.
+             Case{"drawing every millisecond, desktop", Moving::every_look, desktop, 550},
+             Case{"sleeping a millisecond at a time, desktop", Moving::sleeping, desktop, 550},
+             Case{"drawing every millisecond, page", Moving::every_look, page, 550},
+         }) {
+        Live l(c.lead_ms);
+        l.host.serve_cost_ms = 0.01;
+        const Seen seen = move(l.machine, c.how, 550);
+        EXPECT_EQ(l.host.clock.now_ms(), 550u) << c.name;
+        EXPECT_LE(l.host.pauses, c.most_pauses) << c.name;
+        // Paced: never ahead of real time by more than the lead, and the
+        // run took its time in real time.
+        EXPECT_LE(l.host.most_ahead_ms, c.lead_ms) << c.name;
+        EXPECT_GE(l.host.real, 550 - c.lead_ms) << c.name;
+        if (c.how == Moving::at_each_tick) {
+            EXPECT_EQ(seen.draws.size(), 10u) << c.name;  // at 0 and at each tick before 550
+        } else {
+            EXPECT_GE(seen.draws.size(), 550u) << c.name;
+            EXPECT_GE(l.host.pauses, 550 / (c.lead_ms + 2)) << c.name;
+        }
+    }
+}
+
+TEST(LiveInputs, AKeyDuringTheQuickWaitsLandsAsItWouldOnTheHeadlessHost) {
+    struct Case {
+        const char* name;
+        double arrival;  // real time; the tick at 110 draws, four looks follow
+    };
+    for (const Case& c : {Case{"before the first look", 0}, Case{"right after a picture", 110.015},
+                          Case{"during the quick looks", 110.035},
+                          Case{"waiting for the next tick", 130.5}, Case{"at a tick", 165}}) {
+        Live l;
+        l.host.serve_cost_ms = 0.01;
+        l.host.arrivals = {{c.arrival, key(0x1E)}};
+        const Seen live = move(l.machine, Moving::at_each_tick, 1000);
+        ASSERT_EQ(l.noted.size(), 1u) << c.name;
+        ASSERT_EQ(live.keys.size(), 1u) << c.name;
+        // At once: within the lead of its real time, and the program sees it there.
+        const uint64_t at = l.noted[0].at_ms;
+        EXPECT_GE(static_cast<double>(at), std::floor(c.arrival)) << c.name;
+        EXPECT_LE(static_cast<double>(at), c.arrival + hosts::Pacer::desktop_lead_ms + 1) << c.name;
+        EXPECT_EQ(live.keys[0].first, at) << c.name;
+
+        hosts::HeadlessHost headless;
+        pc::Machine machine({}, headless);
+        headless.bind(machine);
+        headless.at(at, [in = l.noted[0]](pc::Machine& m) { hosts::deliver_input(m, in); });
+        EXPECT_EQ(move(machine, Moving::at_each_tick, 1000), live) << c.name;
+    }
+}
+
+TEST(LiveInputs, ASpeakerChangeAheadOfRealTimeBelongsAtTheMomentOfItsMachineTime) {
+    Live l;
+    l.machine.delay_ms(10);
+    l.machine.screen.touch();
+    for (int i = 0; i < hosts::MachineClock::steady_idles; ++i) l.host.idle();  // the quick looks
+    l.machine.speaker.on(440);  // at machine time 13, made at real time 10
+    l.machine.delay_ms(100);
+    l.machine.speaker.off();
+    l.machine.delay_ms(50);
+    l.host.real += 20;  // the program behind real time: a change belongs now
+    l.machine.speaker.on(880);
+    EXPECT_EQ(l.host.sounds, (std::vector<std::pair<double, double>>{
+                                 {10, 13}, {113, 113}, {183, 183}}));  // the note 100 ms long
 }
 
 TEST(LiveInputs, ControllersChangesBecomeStickAndButtonInputs) {

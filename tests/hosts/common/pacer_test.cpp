@@ -54,6 +54,25 @@ TEST(Pacer, ALagUpToTheLimitIsMadeUpAStallIsDropped) {
     EXPECT_DOUBLE_EQ(pacer.left_ms(5040, 150), 50);
 }
 
+TEST(Pacer, WhatTheProgramDoesBelongsAtTheRealMomentOfItsMachineTime) {
+    struct Case {
+        const char* name;
+        double begun_ms;      // the host's real time when the wait from 100 began
+        double host_ms;       // the host's real time now
+        uint64_t machine_ms;  // machine time now
+        double moment_ms;
+    };
+    for (const Case& c :
+         {Case{"in step", 100, 100, 100, 100}, Case{"ahead within the lead", 97, 97, 100, 100},
+          Case{"behind: now", 100, 104.5, 100, 104.5},
+          Case{"ahead after a stall, dropped", 5100, 5100, 103, 5103},
+          Case{"behind after a stall, dropped", 5100, 5110, 103, 5110}}) {
+        Pacer pacer(Pacer::desktop_lead_ms);
+        pacer.begin_wait(c.begun_ms, 100);
+        EXPECT_DOUBLE_EQ(pacer.moment_ms(c.host_ms, c.machine_ms), c.moment_ms) << c.name;
+    }
+}
+
 // A host's loop of waits against a real clock that goes on while the host
 // pauses, with a stall of 5 s in the middle: machine time never runs ahead
 // of real time by more than the lead, each wait takes its own time in real

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -117,6 +118,33 @@ TEST(ToneSchedule, QuietOnlyOnceEverythingPostedHasPlayedOutAndFaded) {
     for (; now < 200.0; now += block_ms) schedule.fill(buffer.data(), block, now);
     EXPECT_TRUE(schedule.quiet());
     EXPECT_TRUE(std::all_of(buffer.begin(), buffer.end(), [](float v) { return v == 0.0f; }));
+}
+
+TEST(ToneSchedule, ADeviceOpenedAnewPlacesItsBlocksByItsOwnCallbacksAndRate) {
+    for (int new_rate : {rate, 44100}) {
+        SCOPED_TRACE(new_rate);
+        hosts::ToneSchedule schedule(rate, 3.0);
+        play(schedule, 20, 0.0);  // the device before, until about 210 ms
+        const double continuation = schedule.block_start_ms() + block_ms;  // its next block
+        schedule.post(150, 1000);  // posted while no device ran: it stays, due at once
+        schedule.restart(new_rate);
+        // The new device's first callback comes a little later than the old one's
+        // next would have: its block stands for the time just before it all the same.
+        const double span_ms = block * 1000.0 / new_rate;
+        double now = continuation + 3.0 + span_ms + 8.0;
+        const double first_start = now - 3.0 - span_ms;
+        // The tone at its pitch for the new rate: 100 rising edges in 100 ms.
+        const int count = new_rate / 10;
+        std::vector<float> tone(count), buffer(block);
+        for (int done = 0; done < count; done += block, now += span_ms) {
+            schedule.fill(buffer.data(), block, now);
+            if (done == 0) EXPECT_NEAR(schedule.block_start_ms(), first_start, 1e-9);
+            std::copy_n(buffer.begin(), std::min(block, count - done), tone.begin() + done);
+        }
+        int rises = 0;
+        for (int i = 1; i < count; ++i) rises += tone[i - 1] < 0.0f && tone[i] >= 0.0f;
+        EXPECT_NEAR(rises, 100, 1);
+    }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #   scripts/deps.sh bench   that and what bench/desktop_host needs (run by hand)
 #   scripts/deps.sh web     what building the browser page needs (scripts/web)
 set -e
-play="cmake g++ make pkg-config libsdl2-dev libpng-dev"
+play="cmake g++ make pkg-config libsdl2-dev libpulse-dev libpng-dev"
 web="emscripten nodejs python3"
 native="libgtest-dev desktop-file-utils appstream dpkg-dev file lintian weston xvfb xdotool x11-xkb-utils x11-xserver-utils pulseaudio"
 test="$native $web chromium"

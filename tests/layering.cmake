@@ -1,5 +1,6 @@
 # Fails when a file includes what its layer may not:
 #  - SDL anywhere but hosts/desktop/;
+#  - libpulse anywhere but hosts/desktop/;
 #  - Emscripten anywhere but hosts/browser/;
 #  - libpng anywhere but hosts/png/;
 #  - the shared host pieces (hosts/common/) reaching any one host or the PNG writer;
@@ -9,6 +10,7 @@
 # A header only one folder may include: the include's pattern, then the folder.
 set(only_in
     "SDL" "^hosts/desktop/"
+    "<pulse/" "^hosts/desktop/"
     "emscripten" "^hosts/browser/"
     "<png\\.h>" "^hosts/png/")
 # What the files of a folder may not include: the folder, then the include's pattern.

@@ -83,6 +83,38 @@ SDL_AudioDeviceID SDL_OpenAudioDevice(const char* device, int capture, const SDL
     return id;
 }
 
+/* The desktop host's own PulseAudio stream: its blocks as the callback's,
+ * an uncork as an opening and a cork as a closing. */
+typedef struct pa_stream pa_stream;
+typedef void (*pa_callback)(void*);
+
+int pa_stream_write(pa_stream* s, const void* data, size_t bytes, pa_callback free_cb,
+                    int64_t offset, int seek) {
+    static int (*real)(pa_stream*, const void*, size_t, pa_callback, int64_t, int);
+    if (!real) real = dlsym(RTLD_NEXT, "pa_stream_write");
+    int silent = 1;
+    for (size_t i = 0; i < bytes; ++i)
+        if (((const Uint8*)data)[i]) {
+            silent = 0;
+            break;
+        }
+    if (!silent && was_silent) note("sound");
+    was_silent = silent;
+    return real(s, data, bytes, free_cb, offset, seek);
+}
+
+void* pa_stream_cork(pa_stream* s, int corked, void (*done)(pa_stream*, int, void*), void* user) {
+    static void* (*real)(pa_stream*, int, void (*)(pa_stream*, int, void*), void*);
+    if (!real) real = dlsym(RTLD_NEXT, "pa_stream_cork");
+    if (!corked) {
+        was_silent = 1;
+        note("open");
+    }
+    void* operation = real(s, corked, done, user);
+    note(corked ? "closed" : "opened");
+    return operation;
+}
+
 void SDL_CloseAudioDevice(SDL_AudioDeviceID id) {
     static void (*real)(SDL_AudioDeviceID);
     if (!real) real = dlsym(RTLD_NEXT, "SDL_CloseAudioDevice");

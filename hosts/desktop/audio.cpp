@@ -1,20 +1,50 @@
 #include "hosts/desktop/audio.h"
 
+#include <strings.h>
+
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace hosts {
 
+namespace {
+
+// Whether SDL_AUDIODRIVER leaves the sound to a PulseAudio server, if one is there.
+bool pulse_wanted() {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    return !driver || !*driver || strcasecmp(driver, "pulseaudio") == 0 ||
+           strcasecmp(driver, "pipewire") == 0;
+}
+
+}  // namespace
+
 std::unique_ptr<Audio> Audio::open(std::function<double()> clock, std::string* why) {
     std::unique_ptr<Audio> audio(new Audio());
+    audio->clock_ = std::move(clock);
+    if (pulse_wanted()) {
+        Audio* self = audio.get();
+        audio->schedule_ = std::make_unique<ToneSchedule>(PulseOutput::sample_rate);
+        audio->pulse_ = PulseOutput::connect(
+            [self](float* out, int count, bool fresh) { self->fill(out, count, fresh); },
+            [self](const std::string& gone_why) { self->server_gone(gone_why); }, nullptr);
+        if (audio->pulse_) {
+            // Corked until the first tone, as if resting from the start.
+            audio->want_open_ = false;
+            audio->rest_asked_ = true;
+            audio->thread_ = std::thread(&Audio::serve, self);
+            return audio;
+        }
+        audio->schedule_.reset();  // no server here: SDL's way
+    }
     // The subsystem stays up while the device rests: opening the device again
     // then only opens a stream, without finding the sound system anew.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (why) *why = SDL_GetError();
         return nullptr;
     }
-    audio->clock_ = std::move(clock);
+    audio->sdl_audio_ = true;
     const SDL_AudioDeviceID id = audio->open_device(why);
     if (id == 0) return nullptr;  // its destructor leaves SDL's audio
     audio->device_ = id;
@@ -32,7 +62,8 @@ Audio::~Audio() {
         wake_.notify_one();
         thread_.join();  // it closes the device
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    pulse_.reset();  // no fill() and no news from the server after this
+    if (sdl_audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 SDL_AudioDeviceID Audio::open_device(std::string* why) {
@@ -94,20 +125,57 @@ void Audio::hush() {
     wake_.notify_one();
 }
 
+bool Audio::sounding() const {
+    return pulse_ ? !pulse_->corked() : device_ != 0;
+}
+
+bool Audio::start(std::string* why) {
+    if (pulse_) {
+        pulse_->cork(false);
+        return true;  // a server gone meanwhile is told by server_gone()
+    }
+    const SDL_AudioDeviceID id = open_device(why);
+    if (id == 0) return false;
+    SDL_PauseAudioDevice(id, 0);
+    device_ = id;
+    return true;
+}
+
+void Audio::stop() {
+    if (pulse_) {
+        pulse_->cork(true);
+        return;
+    }
+    SDL_CloseAudioDevice(device_);  // waits for the callback's thread to end
+    device_ = 0;
+}
+
+void Audio::server_gone(const std::string& why) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        gone_ = true;
+        gone_why_ = why;
+    }
+    wake_.notify_one();
+}
+
 void Audio::serve() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        const SDL_AudioDeviceID open = device_;
+        if (gone_ && !failed_) {
+            failed_ = true;
+            std::fprintf(stderr, "miraboo: the sound server went away (%s); playing silently\n",
+                         gone_why_.c_str());
+            continue;
+        }
+        const bool open = sounding();
         const bool wanted = want_open_ && !failed_ && !hushed_ && !ending_;
-        if (wanted && open == 0) {
+        if (wanted && !open) {
             lock.unlock();  // the game may post and ask meanwhile
             std::string why;
-            const SDL_AudioDeviceID id = open_device(&why);
-            if (id != 0) SDL_PauseAudioDevice(id, 0);
+            const bool started = start(&why);
             lock.lock();
-            if (id != 0) {
-                device_ = id;
-            } else {
+            if (!started) {
                 failed_ = true;
                 std::fprintf(stderr,
                              "miraboo: the sound device could not be opened again (%s); "
@@ -116,17 +184,16 @@ void Audio::serve() {
             }
             continue;
         }
-        if (!wanted && open != 0) {
+        if (!wanted && open) {
             // A device the system took away plays nothing more: it need not
             // play out. Else the last tone's end and fade must have been played.
-            const bool done = ending_ || hushed_ ||
-                              SDL_GetAudioDeviceStatus(open) == SDL_AUDIO_STOPPED ||
+            const bool done = ending_ || hushed_ || gone_ ||
+                              (!pulse_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) ||
                               schedule_->quiet();
             if (done) {
                 lock.unlock();
-                SDL_CloseAudioDevice(open);  // waits for the callback's thread to end
+                stop();
                 lock.lock();
-                device_ = 0;
             } else {
                 wake_.wait_for(lock, std::chrono::milliseconds(recheck_ms));
             }
@@ -137,14 +204,20 @@ void Audio::serve() {
     }
 }
 
-void SDLCALL Audio::callback(void* self, Uint8* stream, int length) {
-    auto* audio = static_cast<Audio*>(self);
-    if (audio->hushed_) {
-        std::memset(stream, 0, static_cast<size_t>(length));
+void Audio::fill(float* out, int count, bool fresh) {
+    if (hushed_) {
+        std::memset(out, 0, static_cast<size_t>(count) * sizeof(float));
         return;
     }
-    audio->schedule_->fill(reinterpret_cast<float*>(stream),
-                           length / static_cast<int>(sizeof(float)), audio->clock_());
+    // A stream uncorked: its first block is placed by its own time, as a
+    // device opened anew (the wave died away before it was corked).
+    if (fresh) schedule_->restart(PulseOutput::sample_rate);
+    schedule_->fill(out, count, clock_());
+}
+
+void SDLCALL Audio::callback(void* self, Uint8* stream, int length) {
+    static_cast<Audio*>(self)->fill(reinterpret_cast<float*>(stream),
+                                    length / static_cast<int>(sizeof(float)), false);
 }
 
 }  // namespace hosts

@@ -1,6 +1,7 @@
-// The sound device resting: closed once the speaker has been silent a while
-// and everything has played out, opened again by the next tone, and a device
-// that cannot be opened again leaving the game silent after one line. On SDL's
+// The sound device resting: closed (or, on PulseAudio, its stream corked)
+// once the speaker has been silent a while and everything has played out,
+// opened again by the next tone, and a device that cannot be opened again, or
+// a server that goes away, leaving the game silent after one line. On SDL's
 // dummy and disk drivers, and on a PulseAudio server of the test's own with a
 // null sink, whose sink must then go idle.
 #include "hosts/desktop/audio.h"
@@ -304,23 +305,28 @@ class PulseServer {
         pid_ = 0;
     }
     // The null sink's state as pactl tells it: RUNNING, IDLE, SUSPENDED.
-    std::string sink_state() const {
-        const std::string command =
-            "PULSE_SERVER=" + address() + " pactl list short sinks 2>/dev/null";
-        FILE* out = popen(command.c_str(), "r");
+    std::string sink_state() const { return last_field("list short sinks", '\t'); }
+    // Whether the server holds the game's stream corked: yes, no, or "" with
+    // no stream (the only client).
+    std::string corked() const { return last_field("list sink-inputs | grep Corked:", ' '); }
+
+   private:
+    // The first line pactl's command prints, from its last separator on.
+    std::string last_field(const std::string& command, char separator) const {
+        FILE* out = popen(
+            ("PULSE_SERVER=" + address() + " pactl " + command + " 2>/dev/null").c_str(), "r");
         if (!out) return "";
         char line[512];
-        std::string state;
+        std::string field;
         if (std::fgets(line, sizeof line, out)) {
             std::string l(line);
             while (!l.empty() && (l.back() == '\n' || l.back() == ' ')) l.pop_back();
-            state = l.substr(l.find_last_of('\t') + 1);
+            field = l.substr(l.find_last_of(separator) + 1);
         }
         pclose(out);
-        return state;
+        return field;
     }
 
-   private:
     std::string socket_;
     pid_t pid_ = 0;
 };
@@ -330,44 +336,177 @@ bool installed(const char* command) {
     return std::system(check.c_str()) == 0;
 }
 
-TEST_F(AudioRest, APulseAudioSinkGoesIdleWhileTheDeviceRestsAndRunsAtATone) {
-    if (!installed("pulseaudio") || !installed("pactl"))
-        GTEST_SKIP() << "pulseaudio is not installed (scripts/deps.sh native installs it)";
-    PulseServer server(dir);
-    ASSERT_TRUE(server.ready()) << "the PulseAudio server did not start";
-    ScopedEnv driver("SDL_AUDIODRIVER", "pulseaudio");
-    ScopedEnv address("PULSE_SERVER", server.address());
-    open_audio();
-    auto sink_rests = [&] {
-        std::string s = server.sink_state();
+// The tests on a PulseAudio server of their own, with the game's sound set
+// to go there.
+class PulseRest : public AudioRest {
+   protected:
+    void SetUp() override {
+        AudioRest::SetUp();
+        if (!installed("pulseaudio") || !installed("pactl"))
+            GTEST_SKIP() << "pulseaudio is not installed (scripts/deps.sh native installs it)";
+        server.emplace(dir);
+        ASSERT_TRUE(server->ready()) << "the PulseAudio server did not start";
+        address.emplace("PULSE_SERVER", server->address());
+    }
+    void TearDown() override {
+        audio.reset();
+        server.reset();
+        AudioRest::TearDown();
+    }
+
+    // Opens the game's sound, which must go through its own PulseAudio stream.
+    void open_pulse() {
+        open_audio();
+        ASSERT_TRUE(audio->pulse()) << "the sound does not go to the PulseAudio server";
+        EXPECT_EQ(audio->device(), 0u);
+    }
+    bool sink_rests() const {
+        const std::string s = server->sink_state();
         return s == "IDLE" || s == "SUSPENDED";
-    };
-    auto sink_runs = [&] { return server.sink_state() == "RUNNING"; };
+    }
+    bool sink_runs() const { return server->sink_state() == "RUNNING"; }
+
+    std::optional<PulseServer> server;
+    std::optional<ScopedEnv> address;
+};
+
+TEST_F(PulseRest, TheSinkRunsAtAToneAndRestsWithTheStreamCorkedAfterTheSilence) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "pulseaudio");
+    open_pulse();
+    // Silent from the start: corked until the first tone.
+    EXPECT_TRUE(audio->pulse()->corked());
+    ASSERT_TRUE(wait_until([&] { return server->corked() == "yes"; })) << server->corked();
+    ASSERT_TRUE(wait_until([&] { return sink_rests(); })) << server->sink_state();
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         const uint64_t t = now_ms();
         audio->speaker_changed(t, 523);
-        ASSERT_TRUE(wait_until(sink_runs)) << server.sink_state();
+        ASSERT_TRUE(wait_until([&] { return sink_runs(); })) << server->sink_state();
+        EXPECT_FALSE(audio->pulse()->corked());
+        EXPECT_EQ(server->corked(), "no");
         audio->speaker_changed(t + 50, 0);
         let_rest(t + 50);
-        ASSERT_TRUE(wait_until([&] { return resting(); }));
-        ASSERT_TRUE(wait_until(sink_rests)) << server.sink_state();
+        ASSERT_TRUE(wait_until([&] { return audio->pulse()->corked(); }));
+        ASSERT_TRUE(wait_until([&] { return server->corked() == "yes"; })) << server->corked();
+        ASSERT_TRUE(wait_until([&] { return sink_rests(); })) << server->sink_state();
+        // The stream stays: resting is not closing.
+        EXPECT_FALSE(audio->pulse()->dead());
     }
+}
 
-    // The server goes away while the device rests: one line, then silence.
-    server.stop();
+// The samples of so many milliseconds at the stream's rate.
+uint64_t samples_of_ms(int ms) {
+    return static_cast<uint64_t>(hosts::PulseOutput::sample_rate) * ms / 1000;
+}
+
+TEST_F(PulseRest, AStreamUncorkedAfterARestAsksForSoundAsTheSinkPlaysFromTheStart) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "pulseaudio");
+    open_pulse();
+    const uint64_t t = now_ms();
+    audio->speaker_changed(t, 523);
+    audio->speaker_changed(t + 50, 0);
+    ASSERT_TRUE(wait_until([&] { return !audio->pulse()->corked(); }));
+    let_rest(t + 50);
+    ASSERT_TRUE(wait_until([&] { return audio->pulse()->corked(); }));
+    ASSERT_TRUE(wait_until([&] { return sink_rests(); })) << server->sink_state();
+
+    // The yardstick: another stream on the same sink, playing all along, asks
+    // for sound as fast as the sink plays it, however busy the machine is.
+    // (It keeps the sink's blocks short, as the corked stream does by being
+    // there at all: a stream closed at rest and made anew would find the idle
+    // sink a long block ahead. That the stream stays, corked, the test above
+    // checks on the server.)
+    std::string why;
+    auto yardstick = hosts::PulseOutput::connect(
+        [](float* out, int count, bool) { std::fill(out, out + count, 0.0f); },
+        [](const std::string&) {}, &why);
+    ASSERT_TRUE(yardstick) << why;
+    yardstick->cork(false);
+    ASSERT_TRUE(wait_until([&] { return yardstick->samples_asked() >= samples_of_ms(300); }));
+
+    // A stream that stalls after its first block (a second without a request)
+    // has asked for next to nothing by the time the yardstick has played 600 ms.
+    const uint64_t game_before = audio->pulse()->samples_asked();
+    const uint64_t yardstick_before = yardstick->samples_asked();
+    audio->speaker_changed(now_ms(), 659);
+    ASSERT_TRUE(wait_until(
+        [&] { return yardstick->samples_asked() >= yardstick_before + samples_of_ms(600); }));
+    EXPECT_FALSE(audio->pulse()->corked());
+    EXPECT_GE(audio->pulse()->samples_asked() - game_before, samples_of_ms(400));
+}
+
+TEST_F(PulseRest, AServerStoppedWhileTheStreamRestsLeavesTheGameSilentAfterOneLine) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "pulseaudio");
+    open_pulse();
+    const uint64_t t = now_ms();
+    audio->speaker_changed(t, 440);
+    ASSERT_TRUE(wait_until([&] { return sink_runs(); })) << server->sink_state();
+    audio->speaker_changed(t + 30, 0);
+    let_rest(t + 30);
+    ASSERT_TRUE(wait_until([&] { return audio->pulse()->corked(); }));
+
     StderrFile errors(dir + "/stderr");
-    audio->speaker_changed(now_ms(), 440);
+    server->stop();
     ASSERT_TRUE(wait_until([&] { return errors.lines() > 0; }));
-    for (int i = 0; i < 3; ++i) {
-        const uint64_t t = now_ms();
-        audio->speaker_changed(t, 0);
-        let_rest(t);
-        audio->speaker_changed(t + 1, 330);
+    EXPECT_TRUE(audio->pulse()->dead());
+    // More tones and rests: no other line, nothing uncorked, the game goes on.
+    for (int i = 0; i < 5; ++i) {
+        const uint64_t at = now_ms();
+        audio->speaker_changed(at, 330 + 50 * i);
+        EXPECT_EQ(audio->rest(at), UINT64_MAX);
+        audio->speaker_changed(at + 10, 0);
+        let_rest(at + 10);
+        std::this_thread::yield();
     }
-    audio.reset();
+    EXPECT_TRUE(audio->pulse()->corked());
+    audio->hush();
+    audio.reset();  // the device thread has ended: whatever it did is done
     EXPECT_EQ(errors.lines(), 1) << errors.text();
+    EXPECT_NE(errors.text().find("sound server went away"), std::string::npos) << errors.text();
+    EXPECT_NE(errors.text().find("playing silently"), std::string::npos) << errors.text();
+}
+
+TEST_F(PulseRest, TheDriverNamedDecidesWhetherTheSoundGoesToTheServer) {
+    struct Case {
+        const char* driver;  // null: SDL_AUDIODRIVER unset
+        bool to_server;
+    };
+    const Case cases[] = {
+        {"pulseaudio", true}, {"pipewire", true}, {"PulseAudio", true},
+        {nullptr, true},      {"", true},         {"dummy", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.driver ? c.driver : "(unset)");
+        ScopedEnv driver("SDL_AUDIODRIVER", c.driver ? c.driver : "");
+        if (!c.driver) unsetenv("SDL_AUDIODRIVER");
+        open_audio();
+        EXPECT_EQ(audio->pulse() != nullptr, c.to_server);
+        EXPECT_EQ(audio->device() != 0, !c.to_server);
+        audio.reset();
+    }
+}
+
+TEST_F(PulseRest, WithNoServerThereTheSoundGoesThroughSdlAtOnceAndSaysNothing) {
+    ScopedEnv missing("PULSE_SERVER", "unix:" + dir + "/no.socket");
+    StderrFile errors(dir + "/stderr");
+    for (const char* driver : {"pulseaudio", "dummy"}) {
+        SCOPED_TRACE(driver);
+        ScopedEnv chosen("SDL_AUDIODRIVER", driver);
+        std::string why;
+        audio = hosts::Audio::open([this] { return clock_ms(); }, &why);
+        if (std::string(driver) == "dummy") {
+            ASSERT_TRUE(audio) << why;
+            EXPECT_FALSE(audio->pulse());
+            EXPECT_NE(audio->device(), 0u);
+        } else {
+            // SDL's PulseAudio driver finds no server either: no sound, and why.
+            EXPECT_FALSE(audio);
+            EXPECT_FALSE(why.empty());
+        }
+        audio.reset();
+    }
+    EXPECT_EQ(errors.lines(), 0) << errors.text();
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #!/bin/sh
 # Builds the browser page with Emscripten, installing nothing (scripts/web
 # installs what is missing first; the browser_page_build test runs this alone).
-# Makes build-web/ (index.html, miraboo.js, miraboo.wasm: the folder to put on
-# any static web server) and build-single/miraboo.html (one file that works
-# when opened from disk). The Emscripten build itself stays in build-em/.
+# Makes build-web/ (index.html, miraboo.js, miraboo.wasm, the manifest, the
+# icons and the service worker that keeps them for playing offline: the
+# folder to put on any static web server) and build-single/miraboo.html (one
+# file that works when opened from disk). The Emscripten build itself stays in
+# build-em/ (with build-em/native-art/, the native make_art that draws the
+# icons).
 set -e
 cd "$(dirname "$0")/.."
 for tool in emcmake node; do
@@ -14,8 +17,8 @@ export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 emcmake cmake -S . -B build-em -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-em --target web_page -j "$(nproc)"
 mkdir -p build-web build-single
-for f in index.html miraboo.js miraboo.wasm; do
-    cmp -s "build-em/site/$f" "build-web/$f" || cp "build-em/site/$f" "build-web/$f"
+for f in build-em/site/*; do
+    cmp -s "$f" "build-web/${f##*/}" || cp "$f" "build-web/${f##*/}"
 done
 cmp -s build-em/miraboo.html build-single/miraboo.html || cp build-em/miraboo.html build-single/miraboo.html
 for f in build-web/miraboo.wasm build-web/miraboo.js build-web/index.html build-single/miraboo.html; do

@@ -1,6 +1,7 @@
 #include "hosts/art/icon.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "equation/objects.h"
@@ -34,6 +35,23 @@ ArgbImage draw_bee_screen() {
 // The share of the icon's side left free around the picture.
 constexpr double margin = 0.06;
 
+// The square of side device pixel widths (as tall as the screen shows it)
+// around the centre of the rectangle bee of screen, scaled to size x size.
+ArgbImage square_around(const ArgbImage& screen, const Rect& bee, double side, int size) {
+    const double aspect = pixel_aspect(screen.width, screen.height);
+    const double centre_x = bee.x + bee.width / 2.0, centre_y = bee.y + bee.height / 2.0;
+    return resample(screen, centre_x - side / 2, centre_y - side / aspect / 2, side, side / aspect,
+                    size, size);
+}
+
+// The bee on a transparent background, and its bounds.
+ArgbImage draw_bee_alone(Rect* bee) {
+    ArgbImage screen = draw_bee_screen();
+    clear_background(screen, 0x000000);
+    *bee = opaque_bounds(screen);
+    return screen;
+}
+
 }  // namespace
 
 double pixel_aspect(int width, int height) {
@@ -42,15 +60,32 @@ double pixel_aspect(int width, int height) {
 
 ArgbImage draw_icon(int size) {
     if (std::optional<ArgbImage> drawn = pixel_icon(size)) return *drawn;
-    ArgbImage screen = draw_bee_screen();
-    clear_background(screen, 0x000000);
-    const Rect bee = opaque_bounds(screen);
+    Rect bee;
+    const ArgbImage screen = draw_bee_alone(&bee);
     const double aspect = pixel_aspect(screen.width, screen.height);
     // A square around the bee, in device pixel widths.
     const double side = std::max<double>(bee.width, bee.height * aspect) / (1 - 2 * margin);
-    const double centre_x = bee.x + bee.width / 2.0, centre_y = bee.y + bee.height / 2.0;
-    return resample(screen, centre_x - side / 2, centre_y - side / aspect / 2, side, side / aspect,
-                    size, size);
+    return square_around(screen, bee, side, size);
+}
+
+ArgbImage draw_maskable_icon(int size) {
+    Rect bee;
+    const ArgbImage screen = draw_bee_alone(&bee);
+    const double aspect = pixel_aspect(screen.width, screen.height);
+    // The bee's corners, a margin inside the safe zone's circle.
+    const double half_diagonal = std::hypot(bee.width, bee.height * aspect) / 2;
+    const double side = half_diagonal / (maskable_safe_zone / 2 * (1 - margin));
+    ArgbImage icon = square_around(screen, bee, side, size);
+    for (uint32_t& p : icon.pixels) {
+        const uint32_t alpha = p >> 24;
+        auto over = [alpha](uint32_t channel, uint32_t under) {
+            return (channel * alpha + under * (255 - alpha) + 127) / 255;
+        };
+        const uint32_t under = maskable_background_rgb;
+        p = 0xFF000000u | over((p >> 16) & 0xFF, (under >> 16) & 0xFF) << 16 |
+            over((p >> 8) & 0xFF, (under >> 8) & 0xFF) << 8 | over(p & 0xFF, under & 0xFF);
+    }
+    return icon;
 }
 
 }  // namespace art

@@ -1,6 +1,8 @@
 // Makes at build time what the package installs and the window shows:
 //
 //   make_art icon SIZE FILE.png       the icon, SIZE x SIZE
+//   make_art maskable SIZE FILE.png   the web page's icon that a browser may
+//                                     cut to any shape, SIZE x SIZE
 //   make_art window-icon SIZE FILE.cpp  the icon as a C++ table for the window
 //   make_art screenshot SHOT.png FILE.png
 //                                     a --shot of the headless host, scaled to
@@ -25,8 +27,8 @@ int size_of(const char* text) {
     return size >= 8 && size <= 1024 ? size : 0;
 }
 
-int write_icon(int size, const std::string& path) {
-    art::ArgbImage icon = art::draw_icon(size);
+int write_icon(const art::ArgbImage& icon, const std::string& path) {
+    const int size = icon.width;
     std::string error;
     if (!hosts::write_argb_png(path, size, size, icon.pixels, &error)) return fail(error);
     return 0;
@@ -69,12 +71,16 @@ int write_screenshot(const std::string& shot, const std::string& path) {
 
 int main(int argc, char** argv) {
     const std::string what = argc > 1 ? argv[1] : "";
-    if (argc == 4 && what == "icon" && size_of(argv[2])) return write_icon(size_of(argv[2]), argv[3]);
+    if (argc == 4 && what == "icon" && size_of(argv[2]))
+        return write_icon(art::draw_icon(size_of(argv[2])), argv[3]);
+    if (argc == 4 && what == "maskable" && size_of(argv[2]))
+        return write_icon(art::draw_maskable_icon(size_of(argv[2])), argv[3]);
     if (argc == 4 && what == "window-icon" && size_of(argv[2]))
         return write_window_icon(size_of(argv[2]), argv[3]);
     if (argc == 4 && what == "screenshot") return write_screenshot(argv[2], argv[3]);
     std::fprintf(stderr,
-                 "usage: make_art icon SIZE FILE.png | window-icon SIZE FILE.cpp | "
+                 "usage: make_art icon SIZE FILE.png | maskable SIZE FILE.png | "
+                 "window-icon SIZE FILE.cpp | "
                  "screenshot SHOT.png FILE.png\n");
     return 2;
 }

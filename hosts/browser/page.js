@@ -42,7 +42,7 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
     style.height = fit.h / dpr + "px";
     var ew = source.width * fit.fx, eh = source.height * fit.fy;
     if (view.width !== ew || view.height !== eh) { view.width = ew; view.height = eh; }
-    enlarge(0, source.height);
+    enlarge(0, 0, source.width, source.height);
   }
   // The picture (mb_fit) in the stage's w x h device pixels, beside the
   // corner of cw x ch at its top right that the page's buttons take: in the
@@ -75,27 +75,50 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
     });
     return w ? { w: w, h: top - box.top } : { w: 0, h: 0 };
   }
-  // Rows y0 .. y1 - 1 of the source into the view, each pixel a whole block.
-  function enlarge(y0, y1) {
+  // Columns x0 .. x1 - 1 of rows y0 .. y1 - 1 of the source into the view,
+  // each pixel a whole block.
+  function enlarge(x0, y0, x1, y1) {
     viewCtx.imageSmoothingEnabled = false;
-    viewCtx.drawImage(source, 0, y0, source.width, y1 - y0,
-                      0, y0 * fit.fy, source.width * fit.fx, (y1 - y0) * fit.fy);
+    viewCtx.drawImage(source, x0, y0, x1 - x0, y1 - y0,
+                      x0 * fit.fx, y0 * fit.fy, (x1 - x0) * fit.fx, (y1 - y0) * fit.fy);
   }
   window.addEventListener("resize", layout);
   document.addEventListener("fullscreenchange", layout);
 
+  // The columns x0 .. x1 - 1 in which the rows at byte offset of the
+  // source's pixels differ from rgba (x0 = x1: none), width pixels a row.
+  function changedColumns(rgba, offset, width) {
+    if (rgba.byteOffset & 3) return [0, width];  // not to be read as whole pixels: all of them
+    var a = new Uint32Array(rgba.buffer, rgba.byteOffset, rgba.length >> 2);
+    var b = new Uint32Array(pixels.data.buffer, offset, rgba.length >> 2);
+    var x0 = width, x1 = 0;
+    for (var row = 0; row < a.length; row += width) {
+      var x = 0, y = width;
+      while (x < x0 && a[row + x] === b[row + x]) ++x;
+      if (x < x0) x0 = x;
+      while (y > x1 && a[row + y - 1] === b[row + y - 1]) --y;
+      if (y > x1) x1 = y;
+    }
+    return x0 < x1 ? [x0, x1] : [0, 0];
+  }
+
   var page = Module.page = {};
+  // Rows y0 .. y0 + rows - 1 of the program's screen changed: only the
+  // columns that differ are copied in and enlarged.
   page.paint = function (y0, rows, width, height, rgba) {
     var resized = source.width !== width || source.height !== height;
     if (resized) {
       source.width = width; source.height = height;
       pixels = new ImageData(width, height);
     }
-    pixels.data.set(rgba, y0 * width * 4);
-    sourceCtx.putImageData(pixels, 0, 0, 0, y0, width, rows);
+    var offset = y0 * width * 4;
+    var span = resized ? [0, width] : changedColumns(rgba, offset, width);
+    if (span[0] === span[1]) return;
+    pixels.data.set(rgba, offset);
+    sourceCtx.putImageData(pixels, 0, 0, span[0], y0, span[1] - span[0], rows);
     if (testing) return;
     if (resized || !fit) layout();
-    else enlarge(y0, y0 + rows);
+    else enlarge(span[0], y0, span[1], y0 + rows);
   };
 
   // ---- waiting: the program gives the page back to the browser
@@ -252,10 +275,54 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
   }
   $("full").addEventListener("click", function () { toggleFullScreen(); view.focus(); });
 
-  // ---- the gamepad as the game port
-  var padConnected = false, padReported = null;
-  window.addEventListener("gamepadconnected", function () { padConnected = true; wake(); });
-  window.addEventListener("gamepaddisconnected", function () { wake(); });
+  // ---- the gamepad as the game port. Chromium learns of gamepads only by
+  // polling them (a thread of its own, about 60 times a second), which it
+  // does while the page listens for gamepad events or once it has asked for
+  // the gamepads, until it stops listening. So the page listens while a
+  // gamepad is connected, for in_use_ms after each key or tap (and after it
+  // opened), and otherwise for glance_ms in every glance_period_ms: a gamepad
+  // whose first press falls outside those is found at a later press. It asks
+  // for the gamepads only once one has been connected.
+  var padConnected = false, padReported = null, listening = false, padTimer = null;
+  var in_use_ms = 20000, glance_ms = 1000, glance_period_ms = 10000;
+  var inUseUntil_ms = performance.now() + in_use_ms;
+  function onPadConnected() { padConnected = true; reviewPads(); wake(); }
+  function onPadDisconnected() { wake(); }
+  // Listens for gamepad events (on) or stops (off), which stops Chromium's polling.
+  function listenForPads(on) {
+    if (on === listening) return;
+    listening = on;
+    var change = on ? window.addEventListener : window.removeEventListener;
+    change.call(window, "gamepadconnected", onPadConnected);
+    change.call(window, "gamepaddisconnected", onPadDisconnected);
+  }
+  // Listens or not as the rule above says for now, and sets the timer for its next change.
+  function reviewPads() {
+    clearTimeout(padTimer);
+    padTimer = null;
+    if (padConnected) { listenForPads(true); return; }
+    var now = performance.now(), next_ms;
+    if (now < inUseUntil_ms) {
+      listenForPads(true);
+      next_ms = inUseUntil_ms - now;
+    } else {
+      // Each period after the last use ends with a glance.
+      var phase_ms = (now - inUseUntil_ms) % glance_period_ms;
+      var glancing = phase_ms >= glance_period_ms - glance_ms;
+      listenForPads(glancing);
+      next_ms = (glancing ? glance_period_ms : glance_period_ms - glance_ms) - phase_ms;
+    }
+    padTimer = setTimeout(reviewPads, Math.max(1, next_ms));
+  }
+  // A key or tap: someone is at the page.
+  function inUse() {
+    inUseUntil_ms = performance.now() + in_use_ms;
+    if (!listening) reviewPads();
+  }
+  ["keydown", "pointerdown", "touchstart"].forEach(function (type) {
+    window.addEventListener(type, inUse, { capture: true, passive: true });
+  });
+  reviewPads();
   // The state at about the game port's resolution, as a string: null when
   // no gamepad (so a stick's faint jitter does not count as a change).
   function padState(s) {
@@ -274,7 +341,7 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
     var pads = null, pad = null;
     try { pads = navigator.getGamepads() || []; } catch (err) { pads = []; }
     for (var i = 0; i < pads.length && !pad; ++i) if (pads[i] && pads[i].connected) pad = pads[i];
-    if (!pad) { padConnected = false; return null; }
+    if (!pad) { padConnected = false; reviewPads(); return null; }
     var b = function (n) { return pad.buttons[n] ? pad.buttons[n].pressed : false; };
     var x = pad.axes[0] || 0, y = pad.axes[1] || 0;
     if (b(14)) x = -1;
@@ -285,17 +352,39 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
     return [axis(x), axis(y), b(0) ? 1 : 0, b(1) ? 1 : 0];
   }
 
-  // ---- the speaker: a square wave, changes placed on the audio clock
+  // ---- the speaker: a square wave, changes placed on the audio clock at
+  // their machine times. Once the speaker has been silent for rest_ms after
+  // its fade, the sound rests: the page suspends its audio context (so the
+  // browser's audio threads and output device sleep) and resumes it at the
+  // next tone; the changes made while it resumes wait for it, then go on the
+  // clock as their machine times say (the clock stood still meanwhile). A
+  // context the browser suspended, or one it will not resume, is left as it
+  // is: a key or tap resumes it.
   var audio = null, osc = null, gain = null, origin = null;
-  var lead_s = 0.012, loudness = 0.12;
+  var lead_s = 0.012, loudness = 0.12, fade_s = 0.0015, fades_s = 5 * fade_s;
+  var rest_ms = 2000, wake_deadline_ms = 500;
+  var sounding = false;  // the last change the page heard turned the speaker on
+  var resting = false;   // the page suspended the context
+  var waking = null;     // while the context resumes: the changes made since, [ms, hz]
+  var restTimer = null;
   // How late each speaker change is heard, in ms: how far ahead the page
   // placed it on the audio clock, and the browser's own latencies then (its
   // processing and the output device).
   var latencies_ms = [];
+  // The changes placed, for the test hook: machine ms, hz, audio clock s,
+  // whether placed from now.
+  var placed = [];
+  // Each wake, for the test hook: ms from the tone's change to the context
+  // running, and ms the tone was placed ahead of the clock then.
+  var wakes_ms = [];
+  function keepLast(list, item) {
+    list.push(item);
+    if (list.length > 256) list.shift();
+  }
   function unlockAudio() {
     try {
       // A context the browser closed is gone for good: a new one takes over.
-      if (audio && audio.state === "closed") { audio = null; origin = null; }
+      if (audio && audio.state === "closed") forgetAudio();
       if (!audio) {
         var Context = window.AudioContext || window.webkitAudioContext;
         if (!Context) return;
@@ -307,25 +396,89 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
         osc.connect(gain);
         gain.connect(audio.destination);
         osc.start();
+        restLater(rest_ms);
       }
-      if (audio.state === "suspended") audio.resume().catch(function () {});
-    } catch (err) { audio = null; }
+      if (audio.state === "suspended" && !resting && !waking) {
+        var context = audio;
+        audio.resume().then(function () { if (audio === context) restLater(rest_ms); }, function () {});
+      }
+    } catch (err) { forgetAudio(); }
+  }
+  // No context (none made yet, or the one made is gone).
+  function forgetAudio() {
+    clearTimeout(restTimer);
+    audio = null; origin = null; resting = false; waking = null; sounding = false;
+  }
+  // Puts one change on the running clock (earliest: lead_s from now).
+  function place(ms, hz) {
+    try {
+      var earliest = audio.currentTime + lead_s;
+      // The first change, a late one or one far ahead (the machine skipped
+      // real time): placed from now, and the changes after it from there.
+      var t = origin === null ? -1 : origin + ms / 1000;
+      var restarted = t < earliest || t > earliest + 0.1;
+      if (restarted) { origin = earliest - ms / 1000; t = earliest; }
+      var on = hz > 0 && hz < 20000;
+      if (on) osc.frequency.setValueAtTime(hz, t);
+      gain.gain.setTargetAtTime(on ? loudness : 0, t, fade_s);
+      keepLast(latencies_ms, [1000 * (t - audio.currentTime),
+                              1000 * ((audio.baseLatency || 0) + (audio.outputLatency || 0))]);
+      keepLast(placed, [ms, hz, t, restarted]);
+      if (!on) restLater(1000 * (t + fades_s - audio.currentTime) + rest_ms);
+      return t;
+    } catch (err) { return null; /* sound lost: the game goes on */ }
+  }
+  // The speaker off for good from delay_ms on (unless a tone comes): the sound rests then.
+  function restLater(delay_ms) {
+    clearTimeout(restTimer);
+    if (sounding) return;
+    var context = audio;
+    restTimer = setTimeout(function () {
+      if (audio !== context || sounding || waking || context.state !== "running") return;
+      resting = true;
+      origin = null;
+      context.suspend().catch(function () { if (audio === context) resting = false; });
+    }, Math.max(0, delay_ms));
+  }
+  // A tone while the sound rests: resumes the context, then places the
+  // changes made meanwhile. Given up (as the browser would not) after
+  // wake_deadline_ms: the changes go on the stopped clock, as on a context
+  // the browser suspended.
+  function wakeSound(ms, hz) {
+    var context = audio, asked_ms = performance.now(), deadline = null;
+    resting = false;
+    waking = [[ms, hz]];
+    function woken() {
+      clearTimeout(deadline);
+      if (audio !== context) return;
+      // Resumed after all, once given up: it rests again after a silence.
+      if (!waking) { if (context.state === "running") restLater(rest_ms); return; }
+      var changes = waking, t = null;
+      waking = null;
+      changes.forEach(function (c) { var p = place(c[0], c[1]); if (t === null) t = p; });
+      if (!changes.length) restLater(rest_ms);
+      if (context.state === "running" && t !== null)
+        keepLast(wakes_ms, [performance.now() - asked_ms, 1000 * (t - context.currentTime)]);
+    }
+    deadline = setTimeout(woken, wake_deadline_ms);
+    context.resume().then(woken, woken);
   }
   page.speaker = function (ms, hz) {
     if (!audio || audio.state === "closed") return;
-    try {
-      var earliest = audio.currentTime + lead_s;
-      var t = origin === null ? earliest : origin + ms / 1000;
-      // Late, or far ahead (the machine skipped real time): place it from now.
-      if (t < earliest || t > earliest + 0.1) { origin = earliest - ms / 1000; t = earliest; }
-      var on = hz > 0 && hz < 20000;
-      if (on) osc.frequency.setValueAtTime(hz, t);
-      gain.gain.setTargetAtTime(on ? loudness : 0, t, 0.0015);
-      latencies_ms.push([1000 * (t - audio.currentTime),
-                         1000 * ((audio.baseLatency || 0) + (audio.outputLatency || 0))]);
-      if (latencies_ms.length > 256) latencies_ms.shift();
-    } catch (err) { /* sound lost: the game goes on */ }
+    sounding = hz > 0 && hz < 20000;
+    if (sounding) clearTimeout(restTimer);
+    if (waking) waking.push([ms, hz]);
+    else if (resting) { if (sounding) wakeSound(ms, hz); }
+    else place(ms, hz);
   };
+  // The speaker silent at once (the game ended): nothing waiting is played.
+  function silence() {
+    sounding = false;
+    if (!audio || audio.state === "closed") return;
+    if (waking) waking = [];
+    try { gain.gain.setTargetAtTime(0, audio.currentTime, fade_s); } catch (err) { /* gone */ }
+    if (!resting) restLater(1000 * fades_s + rest_ms);
+  }
   document.addEventListener("pointerdown", unlockAudio);
   document.addEventListener("keydown", unlockAudio);
 
@@ -528,7 +681,7 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
   page.exited = function (status) {
     running = false;
     wake();
-    gain && gain.gain.setTargetAtTime(0, audio.currentTime, 0.0015);
+    silence();
     if (exited) { exited(status); return; }
     if (status === 0) { $("goodbye").hidden = false; $("again").focus(); return; }
     $("stopped-text").textContent = "The game stopped (status " + status + ").";
@@ -722,6 +875,22 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
     // The latencies of the last speaker changes (at most 256), each as
     // [placed ahead, the browser's own] in ms.
     soundLatencies: function () { return latencies_ms.slice(); },
+    // The speaker changes placed on the audio clock (at most the last 256),
+    // oldest first, each as [machine ms, hz, audio clock s, whether placed
+    // from now: the first after a rest, or one too late for its time].
+    soundSchedule: function () { return placed.slice(); },
+    // Each wake of the sound from its rest (at most the last 256), as [ms
+    // from the tone's change to the context running, ms the tone was placed
+    // ahead of the clock then].
+    soundWakes: function () { return wakes_ms.slice(); },
+    // What the page has yet to settle: its sound ("none", "resting",
+    // "waking" or the context's state) and its look for a gamepad
+    // ("connected", "in use": after a key or tap, "glancing" or "resting").
+    rest: function () {
+      return { sound: !audio ? "none" : resting ? "resting" : waking ? "waking" : audio.state,
+               pads: padConnected ? "connected" : performance.now() < inUseUntil_ms ? "in use" :
+                     listening ? "glancing" : "resting" };
+    },
     // The inputs the program took since the last call (at most the last 64),
     // oldest first, each as [kind, scan code, grey, held, typed].
     takenInputs: function () { return taken.splice(0); },

@@ -1,4 +1,5 @@
-# Makes the single-file page: PAGE with its script tag replaced by SCRIPT
+# Makes the single-file page: PAGE without the link to the manifest (a file
+# from disk installs as no app) and with its script tag replaced by SCRIPT
 # (built with the WebAssembly inside), written to OUT.
 file(READ ${PAGE} page)
 file(READ ${SCRIPT} script)
@@ -6,10 +7,14 @@ string(FIND "${script}" "</script" closing)
 if(NOT closing EQUAL -1)
     message(FATAL_ERROR "${SCRIPT} holds a closing script tag; it cannot go inline")
 endif()
+set(manifest "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n")
 set(tag "<script src=\"miraboo.js\"></script>")
-string(FIND "${page}" "${tag}" at)
-if(at EQUAL -1)
-    message(FATAL_ERROR "${PAGE} has no ${tag}")
-endif()
+foreach(part manifest tag)
+    string(FIND "${page}" "${${part}}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${PAGE} has no ${${part}}")
+    endif()
+endforeach()
+string(REPLACE "${manifest}" "" page "${page}")
 string(REPLACE "${tag}" "<script>\n${script}\n</script>" page "${page}")
 file(WRITE ${OUT} "${page}")

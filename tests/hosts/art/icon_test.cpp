@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "pc/screen.h"
@@ -89,6 +90,31 @@ TEST(Icon, LargerSizesAreTheDrawnBeeScaled) {
     ASSERT_EQ(icon.width, 48);
     EXPECT_TRUE(std::any_of(icon.pixels.begin(), icon.pixels.end(),
                             [](uint32_t p) { return (p >> 24) != 0 && (p >> 24) != 0xFF; }));
+}
+
+TEST(Icon, MaskableIconKeepsTheBeeInTheSafeZoneOnAnOpaqueBackground) {
+    for (int size : {48, 192, 512}) {
+        SCOPED_TRACE(testing::Message() << size << " px");
+        const art::ArgbImage icon = art::draw_maskable_icon(size);
+        ASSERT_EQ(icon.width, size);
+        ASSERT_EQ(icon.height, size);
+        const double centre = size / 2.0, safe_radius = art::maskable_safe_zone * size / 2;
+        double farthest_bee = 0;
+        int yellow = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const uint32_t p = icon.at(x, y);
+                ASSERT_EQ(p >> 24, 0xFFu) << x << "," << y;
+                const double distance = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
+                if ((p & 0xFFFFFF) == art::maskable_background_rgb) continue;
+                ASSERT_LE(distance, safe_radius) << x << "," << y << " " << std::hex << p;
+                farthest_bee = std::max(farthest_bee, distance);
+                if (((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) < 150)
+                    ++yellow;
+            }
+        EXPECT_GT(farthest_bee, 0.75 * safe_radius);  // the bee fills the zone
+        EXPECT_GT(yellow, size * size / 50);
+    }
 }
 
 }  // namespace

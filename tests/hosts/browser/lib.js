@@ -34,18 +34,30 @@ function chromiumPath() {
   return execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
 }
 
-async function launch() {
-  return chromium.launch({
+function launchOptions() {
+  return {
     executablePath: chromiumPath(),
     headless: true,
     args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
            "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
-  });
+  };
 }
 
-// Serves the folder on a free port of localhost; resolves with { url, close }.
-function serve(folder = site) {
-  const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm" };
+async function launch() {
+  return chromium.launch(launchOptions());
+}
+
+// The browser with a profile of its own in folder dir, as a person's is (not
+// the private context of launch()'s contexts): its one context.
+async function launchProfile(dir) {
+  return chromium.launchPersistentContext(dir, launchOptions());
+}
+
+// Serves the folder on a free port of localhost (or on port); resolves with
+// { url, close }: close stops it at once, open connections too.
+function serve(folder = site, port = 0) {
+  const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+                  ".png": "image/png", ".webmanifest": "application/manifest+json" };
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, "http://x").pathname).replace(/^\/+/, "") || "index.html";
     const file = path.join(folder, path.normalize(name));
@@ -58,8 +70,9 @@ function serve(folder = site) {
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => {
-    server.listen(0, "127.0.0.1", () => {
-      resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() });
+    server.listen(port, "127.0.0.1", () => {
+      resolve({ url: `http://127.0.0.1:${server.address().port}/`,
+                close: () => { server.close(); server.closeAllConnections(); } });
     });
   });
 }
@@ -164,5 +177,5 @@ function main(name, body) {
     (err) => { console.error(`${name}: FAILED\n${err && err.stack ? err.stack : err}`); process.exit(1); });
 }
 
-module.exports = { root, site, singleFile, clock, driver, launch, serve, tempDir, colours, storedSettings, check, waitFor,
+module.exports = { root, site, singleFile, clock, driver, launch, launchProfile, serve, tempDir, colours, storedSettings, check, waitFor,
                    screen_ms, shows, screen, runNative, main };

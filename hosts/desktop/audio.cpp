@@ -33,7 +33,7 @@ std::unique_ptr<Audio> Audio::open(std::function<double()> clock, std::string* w
             // Corked until the first tone, as if resting from the start.
             audio->want_open_ = false;
             audio->rest_asked_ = true;
-            audio->thread_ = std::thread(&Audio::serve, self);
+            if (!audio->start_thread(why)) return nullptr;
             return audio;
         }
         audio->schedule_.reset();  // no server here: SDL's way
@@ -49,18 +49,31 @@ std::unique_ptr<Audio> Audio::open(std::function<double()> clock, std::string* w
     if (id == 0) return nullptr;  // its destructor leaves SDL's audio
     audio->device_ = id;
     SDL_PauseAudioDevice(id, 0);
-    audio->thread_ = std::thread(&Audio::serve, audio.get());
+    if (!audio->start_thread(why)) return nullptr;
     return audio;
 }
 
+bool Audio::start_thread(std::string* why) {
+    // SDL's own thread, not a std::thread: SDL keeps its error text for each
+    // thread that calls it, and frees it at the end only of threads it made.
+    thread_ = SDL_CreateThread(
+        [](void* self) {
+            static_cast<Audio*>(self)->serve();
+            return 0;
+        },
+        "miraboo sound", this);
+    if (!thread_ && why) *why = SDL_GetError();
+    return thread_ != nullptr;
+}
+
 Audio::~Audio() {
-    if (thread_.joinable()) {
+    if (thread_) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             ending_ = true;
         }
         wake_.notify_one();
-        thread_.join();  // it closes the device
+        SDL_WaitThread(thread_, nullptr);  // it closes the device
     }
     pulse_.reset();  // no fill() and no news from the server after this
     if (sdl_audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -21,7 +21,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "hosts/desktop/pulse_output.h"
 #include "hosts/desktop/quiet_alsa.h"
@@ -82,6 +81,9 @@ class Audio {
     void stop();
     // The device thread: starts and stops the device as wanted, until ~Audio.
     void serve();
+    // Starts serve() on a thread of its own; false, with the reason in *why,
+    // when it cannot.
+    bool start_thread(std::string* why);
     // The next count samples for the device; fresh: the device starts afresh.
     void fill(float* out, int count, bool fresh);
     // From PulseOutput: the server went away; the device thread tells it once.
@@ -109,7 +111,7 @@ class Audio {
     bool gone_ = false;      // the PulseAudio server went away (told once, then failed_)
     std::string gone_why_;
     bool ending_ = false;  // ~Audio: close and end the thread
-    std::thread thread_;
+    SDL_Thread* thread_ = nullptr;
 };
 
 }  // namespace hosts

@@ -58,6 +58,17 @@ void clear_background(ArgbImage& image, uint32_t rgb) {
     }
 }
 
+void flatten_onto(ArgbImage& image, uint32_t rgb) {
+    for (uint32_t& p : image.pixels) {
+        const uint32_t alpha = p >> 24;
+        auto over = [alpha](uint32_t channel, uint32_t under) {
+            return (channel * alpha + under * (255 - alpha) + 127) / 255;
+        };
+        p = opaque | over((p >> 16) & 0xFF, (rgb >> 16) & 0xFF) << 16 |
+            over((p >> 8) & 0xFF, (rgb >> 8) & 0xFF) << 8 | over(p & 0xFF, rgb & 0xFF);
+    }
+}
+
 Rect opaque_bounds(const ArgbImage& image) {
     int left = image.width, right = -1, top = image.height, bottom = -1;
     for (int y = 0; y < image.height; ++y)

@@ -27,6 +27,10 @@ ArgbImage from_rgb(int width, int height, const std::vector<uint32_t>& rgb);
 // picture, while the same colour enclosed by the picture stays.
 void clear_background(ArgbImage& image, uint32_t rgb);
 
+// Lays the image over a background of colour rgb (0xRRGGBB): every pixel
+// opaque, each the mix of its colour and the background's by its alpha.
+void flatten_onto(ArgbImage& image, uint32_t rgb);
+
 // The smallest rectangle holding every pixel that is not transparent; width 0
 // when there is none.
 struct Rect {

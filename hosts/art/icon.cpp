@@ -76,15 +76,7 @@ ArgbImage draw_maskable_icon(int size) {
     const double half_diagonal = std::hypot(bee.width, bee.height * aspect) / 2;
     const double side = half_diagonal / (maskable_safe_zone / 2 * (1 - margin));
     ArgbImage icon = square_around(screen, bee, side, size);
-    for (uint32_t& p : icon.pixels) {
-        const uint32_t alpha = p >> 24;
-        auto over = [alpha](uint32_t channel, uint32_t under) {
-            return (channel * alpha + under * (255 - alpha) + 127) / 255;
-        };
-        const uint32_t under = maskable_background_rgb;
-        p = 0xFF000000u | over((p >> 16) & 0xFF, (under >> 16) & 0xFF) << 16 |
-            over((p >> 8) & 0xFF, (under >> 8) & 0xFF) << 8 | over(p & 0xFF, under & 0xFF);
-    }
+    flatten_onto(icon, maskable_background_rgb);
     return icon;
 }
 

@@ -90,8 +90,8 @@ PulseOutput::~PulseOutput() {
 }
 
 bool PulseOutput::make_stream(bool start_corked, std::string* why) {
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, sample_rate, 1};
-    stream_ = pa_stream_new(context_, "speaker", &spec, nullptr);
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, sample_rate, 1};
+    stream_ = pa_stream_new(context_, "speaker", &format, nullptr);
     if (!stream_) {
         if (why) *why = pa_strerror(pa_context_errno(context_));
         return false;

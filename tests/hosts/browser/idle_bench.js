@@ -101,10 +101,8 @@ async function measure(page, label) {
 
 // Waits (with a deadline) until the page has come to rest: no longer looking
 // for a gamepad after the key that led here and, with sound too, its sound
-// suspended (a page without the hook: as it is after a short while).
+// suspended.
 async function rested(page, sound) {
-  const has = await page.evaluate(() => typeof window.miraboo.rest === "function");
-  if (!has) { await page.waitForTimeout(2000); return; }
   await lib.waitFor(() => page.evaluate((sound) => {
     const r = window.miraboo.rest();
     return (r.pads === "resting" || r.pads === "glancing") && (!sound || r.sound === "resting");

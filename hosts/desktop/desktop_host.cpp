@@ -16,6 +16,10 @@ namespace {
 constexpr uint64_t frame_ms = 17;  // at most 60 pictures a second
 // How often a wait for a key in text mode looks at the terminal.
 constexpr uint64_t text_key_poll_ms = 50;
+// Sleeping on the X connection, how often SDL's queue is filled all the same,
+// for what does not come through the connection: a controller plugged in, a
+// signal, the input method.
+constexpr uint64_t pump_every_ms = 250;
 }  // namespace
 
 std::unique_ptr<DesktopHost> DesktopHost::open(const DesktopOptions& options, std::string* error) {
@@ -51,6 +55,7 @@ SdlHost::SdlHost(std::unique_ptr<Video> video, bool sound, bool live_inputs, boo
     SDL_EventState(SDL_TEXTINPUT, SDL_ENABLE);
     SDL_StartTextInput();
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    x11_ = X11Wait::open(video_->sdl_window());
 }
 
 SdlHost::~SdlHost() = default;
@@ -88,6 +93,7 @@ void SdlHost::present_if_due() {
     const uint64_t now = real_ms();
     if (presented_ && now < last_present_ms_ + frame_ms) return;
     video_->present(machine_ ? machine_->screen : blank);
+    connection_asked_ = false;  // the picture's request waited for a reply
     shown_version_ = version;
     redraw_ = false;
     presented_ = true;
@@ -115,7 +121,21 @@ uint64_t SdlHost::next_frame_ms() {
     return next > now ? next - now : 0;
 }
 
+bool SdlHost::sleeps_on_x11() const {
+    // An open controller is read only when SDL's queue is filled, which
+    // SDL's own wait does often enough while one is open.
+    return x11_ && !joysticks_.any();
+}
+
 void SdlHost::wait_event(int timeout_ms) {
+    if (sleeps_on_x11()) {
+        // Asked once after anything that may have read from the connection
+        // (a picture, a fill of the queue): a sleep that ran out read nothing.
+        if (!pump_due_ && !connection_asked_) pump_due_ = x11_->pending();
+        connection_asked_ = true;
+        if (!pump_due_) pump_due_ = x11_->sleep(timeout_ms);
+        return;  // the serve that follows takes what came
+    }
     SDL_Event event;
     const bool got = SDL_WaitEventTimeout(&event, timeout_ms);
     // SDL filled its queue before it slept, and again when the window system
@@ -126,13 +146,20 @@ void SdlHost::wait_event(int timeout_ms) {
 
 void SdlHost::take_events() {
     const uint64_t now = real_ms();
-    if (now != pumped_ms_) {
+    const bool pump = sleeps_on_x11()
+                          ? pump_due_ || pumped_ms_ == UINT64_MAX || now >= pumped_ms_ + pump_every_ms
+                          : now != pumped_ms_;
+    if (pump) {
         SDL_PumpEvents();
         pumped_ms_ = now;
+        pump_due_ = false;
+        connection_asked_ = false;
     }
     SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
         handle(event);
+        connection_asked_ = false;  // handling may have asked the window system something
+    }
 }
 
 void SdlHost::Waits::serve() {

@@ -24,6 +24,7 @@
 #include "hosts/desktop/desktop_host.h"
 #include "hosts/desktop/joystick.h"
 #include "hosts/desktop/video.h"
+#include "hosts/desktop/x11_wait.h"
 
 namespace hosts {
 
@@ -70,8 +71,9 @@ class SdlHost final : public DesktopHost {
         double real_ms() override { return static_cast<double>(host.real_ms()); }
         // Takes the window's events and presents the picture when due.
         void serve() override;
-        // Sleeps in SDL_WaitEventTimeout for up to ms, at most until the
-        // picture is due or the sound device may rest, and 1 s.
+        // Sleeps for up to ms, at most until the picture is due or the
+        // sound device may rest, and 1 s: on the X connection, or in
+        // SDL_WaitEventTimeout.
         void pause(double ms, bool wake_on_input) override;
         SdlHost& host;
     };
@@ -79,13 +81,20 @@ class SdlHost final : public DesktopHost {
     // Serves the window until real time reaches the wait's end (which an
     // input may bring forward in an idle), then advances the clock to it.
     void wait(uint64_t deadline_ms, bool idle);
-    // Waits for an event up to timeout_ms and takes it.
+    // Whether the waits sleep on the X connection (x11_wait.h): an X11
+    // window and no controller open.
+    bool sleeps_on_x11() const;
+    // Waits for an event up to timeout_ms. On the X connection it returns
+    // at once when something waits to be taken, and leaves the taking to
+    // take_events; in SDL's wait it takes the event that ended it.
     void wait_event(int timeout_ms);
     // Takes the events in SDL's queue, filling it from the window system
-    // first unless that was done in this real millisecond or by the pause
-    // that has just ended: the waits that pass within one millisecond (the
-    // quick idles after a picture) and the wait that follows a pause ask the
-    // window system nothing more.
+    // first. Sleeping on the X connection: when the connection had
+    // something, and at least every pump_every_ms. Else unless that was done
+    // in this real millisecond or by the pause that has just ended: the
+    // waits that pass within one millisecond (the quick idles after a
+    // picture) and the wait that follows a pause ask the window system
+    // nothing more.
     void take_events();
     void handle(const SDL_Event& event);
     // A key went down: pressed with the character the layout types with it.
@@ -120,7 +129,12 @@ class SdlHost final : public DesktopHost {
 
     uint16_t held_sent_ = 0;  // the held modifiers as last passed on
 
+    std::unique_ptr<X11Wait> x11_;     // null: not an X11 window
     uint64_t pumped_ms_ = UINT64_MAX;  // real time SDL's queue was last filled (or a pause ended)
+    bool pump_due_ = true;             // the X connection had something since
+    // The X connection was asked for events, and nothing has read from it
+    // since (a picture's request, a fill of the queue, an event's handling).
+    bool connection_asked_ = false;
 
     uint64_t shown_version_ = UINT64_MAX;  // the screen version last presented
     bool redraw_ = true;                   // the window needs drawing whatever the version

@@ -38,15 +38,29 @@ std::vector<SharpScaler::Tap> SharpScaler::taps(int source, int target) {
     return taps;
 }
 
-void SharpScaler::scale_row(const uint8_t* row, uint32_t* line) const {
-    for (int x = 0; x < width_; ++x) {
+void SharpScaler::scale_row(const uint8_t* row, uint32_t* line, int first, int last) const {
+    for (int x = first; x <= last; ++x) {
         const Tap& t = columns_[x];
         line[x] = mix(palette_[row[t.a] & 15], palette_[row[t.b] & 15], t.weight);
     }
 }
 
-pc::Screen::Rows SharpScaler::scale(const pc::Screen& screen, int width, int height, uint32_t* out,
-                                    int pitch, pc::Screen::Rows rows) {
+void SharpScaler::shown_by(const std::vector<Tap>& taps, int first, int last, int* from, int* to) {
+    // Taps run left to right, so the pixels showing a span are one span too.
+    *from = static_cast<int>(taps.size());
+    *to = -1;
+    for (int i = 0; i < static_cast<int>(taps.size()); ++i) {
+        const Tap& t = taps[i];
+        const bool shows = (t.a >= first && t.a <= last) ||
+                           (t.weight != 0 && t.b >= first && t.b <= last);
+        if (!shows) continue;
+        *from = std::min(*from, i);
+        *to = i;
+    }
+}
+
+SharpScaler::Area SharpScaler::scale(const pc::Screen& screen, int width, int height,
+                                     uint32_t* out, int pitch, Area changed) {
     if (screen.width() != source_width_ || width != width_) {
         source_width_ = screen.width();
         width_ = width;
@@ -61,35 +75,34 @@ pc::Screen::Rows SharpScaler::scale(const pc::Screen& screen, int width, int hei
     }
     for (int i = 0; i < 16; ++i) palette_[i] = 0xFF000000u | screen.rgb_of(static_cast<uint8_t>(i));
 
-    pc::Screen::Rows written{height_, -1};
-    auto shows = [&rows](int source_row) {
-        return source_row >= rows.top && source_row <= rows.bottom;
-    };
+    Area written;
+    shown_by(columns_, changed.left, changed.right, &written.left, &written.right);
+    shown_by(rows_, changed.top, changed.bottom, &written.top, &written.bottom);
+    if (written.empty()) return Area{};
+    const int first = written.left, last = written.right;
+    const size_t span_bytes = static_cast<size_t>(last - first + 1) * sizeof(uint32_t);
     int row_a = -1, row_b = -1;  // the screen rows line_a_ and line_b_ hold
-    for (int y = 0; y < height_; ++y) {
+    for (int y = written.top; y <= written.bottom; ++y) {
         const Tap& t = rows_[y];
-        if (!shows(t.a) && !(t.weight != 0 && shows(t.b))) continue;
-        written.top = std::min(written.top, y);
-        written.bottom = y;
         if (t.a != row_a) {
             if (t.a == row_b) {
                 std::swap(line_a_, line_b_);
                 std::swap(row_a, row_b);
             } else {
-                scale_row(screen.row(t.a), line_a_.data());
+                scale_row(screen.row(t.a), line_a_.data(), first, last);
                 row_a = t.a;
             }
         }
         uint32_t* to = out + static_cast<size_t>(y) * pitch;
         if (t.weight == 0) {
-            std::memcpy(to, line_a_.data(), width_ * sizeof(uint32_t));
+            std::memcpy(to + first, line_a_.data() + first, span_bytes);
             continue;
         }
         if (t.b != row_b) {
-            scale_row(screen.row(t.b), line_b_.data());
+            scale_row(screen.row(t.b), line_b_.data(), first, last);
             row_b = t.b;
         }
-        for (int x = 0; x < width_; ++x) to[x] = mix(line_a_[x], line_b_[x], t.weight);
+        for (int x = first; x <= last; ++x) to[x] = mix(line_a_[x], line_b_[x], t.weight);
     }
     return written;
 }

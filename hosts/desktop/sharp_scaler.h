@@ -13,11 +13,19 @@ namespace hosts {
 
 class SharpScaler {
    public:
+    // A rectangle of pixels, its edges included; empty when it has no row or column.
+    struct Area {
+        int left = 0, top = 0, right = -1, bottom = -1;
+        bool empty() const { return left > right || top > bottom; }
+    };
+    static constexpr Area everything{0, 0, pc::Screen::max_width - 1, pc::Screen::max_height - 1};
+
     // Writes width x height pixels (0xAARRGGBB) to out, pitch pixels a row:
-    // only the output rows that show some of the screen's rows `rows` (the
-    // others keep what they hold). Returns the output rows written.
-    pc::Screen::Rows scale(const pc::Screen& screen, int width, int height, uint32_t* out,
-                           int pitch, pc::Screen::Rows rows = {0, pc::Screen::max_height - 1});
+    // only the output pixels that show some of the screen's pixels in
+    // `changed` (the others keep what they hold). Returns the output area
+    // written, empty when nothing was.
+    Area scale(const pc::Screen& screen, int width, int height, uint32_t* out, int pitch,
+               Area changed = everything);
 
     // One output pixel along an axis: source pixels a and b, weight of b in 256ths.
     struct Tap {
@@ -27,7 +35,10 @@ class SharpScaler {
     static std::vector<Tap> taps(int source, int target);
 
    private:
-    void scale_row(const uint8_t* row, uint32_t* line) const;
+    // Output pixels first..last of one screen row.
+    void scale_row(const uint8_t* row, uint32_t* line, int first, int last) const;
+    // The output pixels along an axis that show some of source pixels first..last.
+    static void shown_by(const std::vector<Tap>& taps, int first, int last, int* from, int* to);
 
     int source_width_ = 0, source_height_ = 0, width_ = 0, height_ = 0;
     std::vector<Tap> columns_, rows_;

@@ -86,15 +86,21 @@ bool Video::same_look(const pc::Screen& screen) const {
     return true;
 }
 
-pc::Screen::Rows Video::changed_rows(const pc::Screen& screen) const {
-    pc::Screen::Rows rows{screen.height(), -1};
+SharpScaler::Area Video::changed_area(const pc::Screen& screen) const {
+    SharpScaler::Area area{screen.width(), screen.height(), -1, -1};
     const size_t bytes = static_cast<size_t>(screen.width());
     for (int y = 0; y < screen.height(); ++y) {
-        if (std::memcmp(screen.row(y), shown_.row(y), bytes) == 0) continue;
-        rows.top = std::min(rows.top, y);
-        rows.bottom = y;
+        const uint8_t *now = screen.row(y), *was = shown_.row(y);
+        if (std::memcmp(now, was, bytes) == 0) continue;
+        area.top = std::min(area.top, y);
+        area.bottom = y;
+        int left = 0, right = screen.width() - 1;
+        while (now[left] == was[left]) ++left;
+        while (now[right] == was[right]) --right;
+        area.left = std::min(area.left, left);
+        area.right = std::max(area.right, right);
     }
-    return rows;
+    return area;
 }
 
 SDL_Surface* Video::canvas(SDL_Surface* window_surface) {
@@ -123,11 +129,11 @@ void Video::present(const pc::Screen& screen) {
     const bool graphics = screen.width() > 0;  // text mode too: its picture of characters
     const PictureFit fit = fit_picture(surface->w, surface->h, screen.width(), screen.height());
     const bool whole = new_surface || !same_look(screen);
-    pc::Screen::Rows rows{0, screen.height() - 1};
-    if (!whole) rows = changed_rows(screen);
+    SharpScaler::Area changed = SharpScaler::everything;
+    if (!whole) changed = changed_area(screen);
 
     SDL_Rect area{0, 0, surface->w, surface->h};  // what to show
-    if (whole || !rows.empty()) {
+    if (whole || !changed.empty()) {
         if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
         if (new_surface) prefault(target->pixels, static_cast<size_t>(target->pitch) * target->h);
         if (whole) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
@@ -137,13 +143,21 @@ void Video::present(const pc::Screen& screen) {
             uint32_t* origin =
                 reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(fit.y) * target->pitch) +
                 fit.x;
-            pc::Screen::Rows out =
-                scaler_.scale(screen, fit.width, fit.height, origin, pitch, rows);
-            if (!whole) area = {fit.x, fit.y + out.top, fit.width, out.bottom - out.top + 1};
+            const SharpScaler::Area out =
+                scaler_.scale(screen, fit.width, fit.height, origin, pitch, changed);
+            if (!whole)
+                area = {fit.x + out.left, fit.y + out.top, out.right - out.left + 1,
+                        out.bottom - out.top + 1};
         }
         if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
         if (target != surface) SDL_BlitSurface(target, &area, surface, &area);
-        shown_ = screen;
+        if (whole) {
+            shown_ = screen;
+        } else {
+            const int count = changed.right - changed.left + 1;  // the rest is the same
+            for (int y = changed.top; y <= changed.bottom; ++y)
+                shown_.copy_span(changed.left, y, count, screen.row(y) + changed.left);
+        }
         shown_any_ = true;
     }
     if (area.h > 0) SDL_UpdateWindowSurfaceRects(window_, &area, 1);

@@ -3,7 +3,7 @@
 // 640x200 picture of 80x25 characters. The picture is scaled on the processor
 // into the window system's own buffer (no graphics card, so nothing is set up
 // that could be slow or large), and only the rows that changed since the last
-// picture are scaled and shown again.
+// picture (the rectangle around them) are scaled and shown again.
 #pragma once
 
 #include <SDL.h>
@@ -39,10 +39,10 @@ class Video {
    private:
     Video() = default;
     void set_fullscreen(bool full);
-    // Whether the screen looks as it did at the last present, and if not the
-    // rows that differ.
+    // Whether the screen looks as it did at the last present, and if it does
+    // the least rectangle holding every pixel that differs (empty: none).
     bool same_look(const pc::Screen& screen) const;
-    pc::Screen::Rows changed_rows(const pc::Screen& screen) const;
+    SharpScaler::Area changed_area(const pc::Screen& screen) const;
     // Where to scale into: the window's buffer itself when it holds 32-bit
     // XRGB pixels, else a buffer of ours that is then copied into it.
     SDL_Surface* canvas(SDL_Surface* window_surface);

@@ -110,45 +110,56 @@ TEST(SharpScaler, MatchesEnlargingByWholeFactorsThenFittingSmoothly) {
     }
 }
 
-TEST(SharpScaler, ScalingChangedRowsAloneGivesTheWholePicture) {
-    // The screen changes in a few rows; scaling only those rows over the old
-    // picture must give what scaling the new screen whole gives, and touch
-    // nothing else.
+TEST(SharpScaler, ScalingTheChangedAreaAloneGivesTheWholePicture) {
+    // The screen changes in a rectangle; scaling only it over the old picture
+    // must give what scaling the new screen whole gives, and touch nothing
+    // outside the area it says it wrote, which is no more than the
+    // rectangle's share of the picture and a pixel or so either side.
     struct Case {
         pc::ScreenMode mode;
         int width, height;
-        pc::Screen::Rows rows;
-    } cases[] = {{pc::ScreenMode::ega640, 960, 720, {0, 0}},
-                 {pc::ScreenMode::ega640, 960, 720, {57, 61}},
-                 {pc::ScreenMode::cga320, 1000, 750, {199, 199}},
-                 {pc::ScreenMode::tandy320, 427, 320, {100, 140}}};
+        SharpScaler::Area changed;
+    } cases[] = {{pc::ScreenMode::ega640, 960, 720, {0, 0, 639, 0}},
+                 {pc::ScreenMode::ega640, 960, 720, {0, 57, 639, 61}},
+                 {pc::ScreenMode::ega640, 1280, 960, {300, 20, 317, 45}},
+                 {pc::ScreenMode::ega640, 1000, 750, {639, 199, 639, 199}},
+                 {pc::ScreenMode::cga320, 1000, 750, {0, 199, 0, 199}},
+                 {pc::ScreenMode::tandy320, 427, 320, {17, 100, 18, 140}}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " rows " << c.rows.top
-                                        << ".." << c.rows.bottom);
+        const SharpScaler::Area& a = c.changed;
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " columns " << a.left
+                                        << ".." << a.right << " rows " << a.top << ".."
+                                        << a.bottom);
         pc::Screen before = patterned_screen(c.mode), after = before;
-        for (int y = c.rows.top; y <= c.rows.bottom; ++y)
-            for (int x = 0; x < after.width(); ++x)
+        for (int y = a.top; y <= a.bottom; ++y)
+            for (int x = a.left; x <= a.right; ++x)
                 after.set(x, y, static_cast<uint8_t>(15 - after.get(x, y)));
         SharpScaler scaler;
         std::vector<uint32_t> out(static_cast<size_t>(c.width) * c.height);
         scaler.scale(before, c.width, c.height, out.data(), c.width);
         const std::vector<uint32_t> old_picture = out;
-        pc::Screen::Rows written =
-            scaler.scale(after, c.width, c.height, out.data(), c.width, c.rows);
+        const SharpScaler::Area written =
+            scaler.scale(after, c.width, c.height, out.data(), c.width, a);
         EXPECT_EQ(out, scaled(after, c.width, c.height));
         ASSERT_FALSE(written.empty());
-        for (int y = 0; y < c.height; ++y) {
-            const bool same = std::equal(out.begin() + y * c.width, out.begin() + (y + 1) * c.width,
-                                         old_picture.begin() + y * c.width);
-            if (!same) {
-                EXPECT_GE(y, written.top);
-                EXPECT_LE(y, written.bottom);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const size_t i = static_cast<size_t>(y) * c.width + x;
+                if (out[i] == old_picture[i]) continue;
+                ASSERT_TRUE(x >= written.left && x <= written.right && y >= written.top &&
+                            y <= written.bottom)
+                    << x << "," << y;
             }
-        }
-        // The rows written are no more than the changed rows' share, a row or so either side.
-        const double share = static_cast<double>(c.height) / before.height();
-        EXPECT_LE(written.bottom - written.top + 1, (c.rows.bottom - c.rows.top + 1) * share + 3);
+        const double across = static_cast<double>(c.width) / before.width();
+        const double down = static_cast<double>(c.height) / before.height();
+        EXPECT_LE(written.right - written.left + 1, (a.right - a.left + 1) * across + 3);
+        EXPECT_LE(written.bottom - written.top + 1, (a.bottom - a.top + 1) * down + 3);
     }
+    // Nothing changed, nothing written.
+    pc::Screen screen = patterned_screen(pc::ScreenMode::ega640);
+    SharpScaler scaler;
+    std::vector<uint32_t> out(960 * 720);
+    EXPECT_TRUE(scaler.scale(screen, 960, 720, out.data(), 960, SharpScaler::Area{}).empty());
 }
 
 }  // namespace

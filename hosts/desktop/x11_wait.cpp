@@ -1,0 +1,39 @@
+#include "hosts/desktop/x11_wait.h"
+
+#include <SDL_syswm.h>
+#include <dlfcn.h>
+#include <poll.h>
+
+namespace hosts {
+
+std::unique_ptr<X11Wait> X11Wait::open(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 ||
+        !info.info.x11.display)
+        return nullptr;
+    // SDL opened libX11 with its symbols kept to itself; this finds that copy.
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!xlib) return nullptr;
+    auto pending = reinterpret_cast<Pending>(dlsym(xlib, "XPending"));
+    dlclose(xlib);  // SDL's own reference keeps it loaded
+    if (!pending) return nullptr;
+    Display* display = info.info.x11.display;
+    return std::unique_ptr<X11Wait>(new X11Wait(display, ConnectionNumber(display), pending));
+#else
+    (void)window;
+    return nullptr;
+#endif
+}
+
+bool X11Wait::pending() const {
+    return pending_(display_) > 0;
+}
+
+bool X11Wait::sleep(int timeout_ms) const {
+    pollfd connection{fd_, POLLIN, 0};
+    return poll(&connection, 1, timeout_ms < 0 ? 0 : timeout_ms) != 0;
+}
+
+}  // namespace hosts

@@ -362,7 +362,10 @@ if (typeof WebAssembly !== "object") throw new Error("MIRABOO needs a browser wi
   // is: a key or tap resumes it.
   var audio = null, osc = null, gain = null, origin = null;
   var lead_s = 0.012, loudness = 0.12, fade_s = 0.0015, fades_s = 5 * fade_s;
-  var rest_ms = 2000, wake_deadline_ms = 500;
+  // Half a second: longer than the silences inside a tune, so that a tune
+  // plays through on one running clock, and short enough that the picture
+  // menu's beep every few seconds leaves the context suspended most of the time.
+  var rest_ms = 500, wake_deadline_ms = 500;
   var sounding = false;  // the last change the page heard turned the speaker on
   var resting = false;   // the page suspended the context
   var waking = null;     // while the context resumes: the changes made since, [ms, hz]

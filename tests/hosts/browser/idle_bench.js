@@ -1,7 +1,9 @@
 // Benchmark, run by hand: what the browser spends while the game waits, per
 // screen (the title, the animating picture menu, the text menu), beside an
-// empty page (about:blank) and an empty page with a timer at the tick rate
-// (18.2 Hz), each measured the same way over the same span: all of
+// empty page (about:blank), an empty page with a timer at the tick rate
+// (18.2 Hz), and that page with a canvas drawn as often as the picture menu
+// changes its picture (6 times a second), each measured the same way over
+// the same span: all of
 // Chromium's processes together (utime + stime of /proc/PID/stat, summed
 // over the browser's process tree) and the page's thread (the renderers'
 // main threads, /proc/PID/task/TID/schedstat). It prints the differences in
@@ -150,6 +152,24 @@ lib.main("browser idle", async () => {
     r.blank = await measure(blank, "about:blank");
     await blank.evaluate(() => { (function tick() { setTimeout(tick, 1000 / 18.2); })(); });
     r.timer = await measure(blank, "about:blank, 18.2 Hz timer");
+    // What any page costs that changes a canvas as often as the picture
+    // menu changes its picture (6 times a second): the browser draws a frame
+    // for each. A canvas over the whole view, as the game's, a small part of
+    // it drawn each time (as the arrow).
+    await blank.evaluate(() => {
+      const canvas = document.createElement("canvas");
+      canvas.width = innerWidth * devicePixelRatio;
+      canvas.height = innerHeight * devicePixelRatio;
+      canvas.style.cssText = "position: fixed; inset: 0; width: 100%; height: 100%";
+      document.body.appendChild(canvas);
+      const ctx = canvas.getContext("2d", { desynchronized: true, alpha: false });
+      let n = 0;
+      setInterval(() => {
+        ctx.fillStyle = ++n & 1 ? "#55ff55" : "#000000";
+        ctx.fillRect(100 + (n % 10) * 40, 100, 64, 92);
+      }, 1000 / 6);
+    });
+    r.frames = await measure(blank, "+ a canvas drawn 6 times a second");
     // Once more without the timer: the first can still hold the new tab's
     // start; the lower of the two is the empty page's figure.
     await blank.goto("about:blank");
@@ -164,6 +184,8 @@ lib.main("browser idle", async () => {
   compare("text menu", r.text, r.blank, "about:blank");
   compare("picture menu", r.picture, r.timer, "about:blank + timer");
   compare("title", r.title, r.timer, "about:blank + timer");
+  compare("picture menu", r.picture, r.frames, "+ canvas 6 times a second");
+  compare("title", r.title, r.frames, "+ canvas 6 times a second");
   console.log(`targets: text menu within 0.1 points of about:blank, picture menu within 0.3 points of about:blank + timer`);
   console.log(`load after: ${fs.readFileSync("/proc/loadavg", "utf8").trim()}`);
   if (heard.length)

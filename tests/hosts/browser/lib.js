@@ -158,6 +158,25 @@ async function screen(page) {
   return { width: s.width, height: s.height, data: Buffer.from(s.rgba, "base64") };
 }
 
+// Checks the tab's icon of the loaded page: one PNG of the size its link
+// states and at most 48 px (the browser sends it as the picture of the
+// page's sound whenever a sound starts, as large as it is); fetched within
+// the page (a file of its folder, or inline).
+async function checkTabIcon(page) {
+  const icons = await page.evaluate(async () => Promise.all(
+    [...document.querySelectorAll("link[rel~=icon]")].map(async (link) => {
+      const bytes = new Uint8Array(await (await fetch(link.href)).arrayBuffer());
+      let bin = "";
+      for (const b of bytes) bin += String.fromCharCode(b);
+      return { type: link.type, sizes: link.getAttribute("sizes"), png: btoa(bin) };
+    })));
+  check(icons.length === 1, `the page has ${icons.length} tab icons`);
+  const { PNG } = driver("pngjs");
+  const png = PNG.sync.read(Buffer.from(icons[0].png, "base64"));
+  check(icons[0].type === "image/png" && icons[0].sizes === `${png.width}x${png.height}` && png.width <= 48,
+        `the tab icon is ${png.width}x${png.height}, its link says ${icons[0].type} ${icons[0].sizes}`);
+}
+
 // Runs the native executable in folder dir (stdout ignored, stderr shown);
 // its exit status.
 function runNative(native, argv, dir) {
@@ -178,4 +197,4 @@ function main(name, body) {
 }
 
 module.exports = { root, site, singleFile, clock, driver, launch, launchProfile, serve, tempDir, colours, storedSettings, check, waitFor,
-                   screen_ms, shows, screen, runNative, main };
+                   screen_ms, shows, screen, checkTabIcon, runNative, main };

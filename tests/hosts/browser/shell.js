@@ -1,6 +1,6 @@
 // The page around the game: "loading…" until the program can start, the
 // start text once it can; the head (language, description, theme colour, the
-// bee as the tab's icon); the message without JavaScript; the message in the
+// bee as the tab's icon, small); the message without JavaScript; the message in the
 // page when the browser gives it no storage, and none when it does.
 //   node shell.js
 "use strict";
@@ -40,7 +40,8 @@ lib.main("shell", async () => {
     lib.check(/MIRABOO/.test(head.description || "") && /children/.test(head.description),
               `the page's description is "${head.description}"`);
     lib.check(/^#[0-9a-f]{6}$/i.test(head.theme || ""), `the theme colour is "${head.theme}"`);
-    lib.check(/^data:image\/svg\+xml,/.test(head.icon || ""), `the icon is ${head.icon}`);
+    lib.check(head.icon === `${server.url}icon-32.png`, `the icon is ${head.icon}`);
+    await lib.checkTabIcon(page);
     // The icon draws: a picture the browser can decode, with the bee's yellow.
     const icon = await page.evaluate((href) => new Promise((resolve) => {
       const img = new Image();

@@ -1,4 +1,5 @@
-// The single-file page, opened from disk with no server, reaches the title.
+// The single-file page, opened from disk with no server, reaches the title;
+// its tab icon is inline and small.
 "use strict";
 const fs = require("fs");
 const { pathToFileURL } = require("url");
@@ -18,6 +19,7 @@ lib.main("single file", async () => {
     await lib.shows(page, (c) => c.blue > 5000, "the title screen from file://");
     const width = await page.evaluate(() => window.miraboo.screenPixels().width);
     lib.check(width === 640, `the title from file:// is ${width} pixels wide, not 640`);
+    await lib.checkTabIcon(page);
     lib.check(requests.length === 0, `the page fetched ${requests.join(", ")}`);
     lib.check(errors.length === 0, `page errors: ${errors.join("; ")}`);
   } finally {

@@ -106,7 +106,7 @@ void Audio::speaker_changed(uint64_t at_ms, uint32_t hz) {
     schedule_->post(at_ms, hz);
     silent_ = hz == 0;
     if (silent_) {
-        rest_at_ms_ = at_ms + rest_after_ms;
+        rest_at_ms_ = at_ms + rest_after_ms();
         return;
     }
     if (!rest_asked_) return;

@@ -47,7 +47,7 @@ class Audio {
     void speaker_changed(uint64_t at_ms, uint32_t hz);
 
     // The host calls it in its waits: once the speaker has been silent for
-    // rest_after_ms, lets the device close as soon as everything has played
+    // rest_after_ms(), lets the device close as soon as everything has played
     // out. Returns the milliseconds until it wants to be called again,
     // UINT64_MAX when only a tone can change anything.
     uint64_t rest(uint64_t now_ms);
@@ -63,7 +63,13 @@ class Audio {
     // watching it from outside (whether it is corked, what it asked for).
     const PulseOutput* pulse() const { return pulse_.get(); }
 
-    static constexpr uint64_t rest_after_ms = 2000;  // longer than a pause inside a tune
+    // How long the speaker must be silent before the sound rests: longer
+    // than a pause inside a tune; for an SDL device, whose closing and
+    // opening again take time, longer still than for a stream, which is
+    // only corked and uncorked.
+    static constexpr uint64_t device_rest_after_ms = 2000;
+    static constexpr uint64_t stream_rest_after_ms = 500;
+    uint64_t rest_after_ms() const { return pulse_ ? stream_rest_after_ms : device_rest_after_ms; }
     static constexpr int recheck_ms = 100;  // a device still sounding when it may rest: look again
 
    private:

@@ -123,8 +123,9 @@ uint64_t SdlHost::next_frame_ms() {
 
 bool SdlHost::sleeps_on_x11() const {
     // An open controller is read only when SDL's queue is filled, which
-    // SDL's own wait does often enough while one is open.
-    return x11_ && !joysticks_.any();
+    // SDL's own wait does often enough while one is open; so is the text an
+    // input method sends for a key after the key (over its own connection).
+    return x11_ && !joysticks_.any() && !awaiting_text_;
 }
 
 void SdlHost::wait_event(int timeout_ms) {

@@ -82,7 +82,7 @@ class SdlHost final : public DesktopHost {
     // input may bring forward in an idle), then advances the clock to it.
     void wait(uint64_t deadline_ms, bool idle);
     // Whether the waits sleep on the X connection (x11_wait.h): an X11
-    // window and no controller open.
+    // window, no controller open and no key awaiting its text.
     bool sleeps_on_x11() const;
     // Waits for an event up to timeout_ms. On the X connection it returns
     // at once when something waits to be taken, and leaves the taking to

@@ -119,7 +119,7 @@ class AudioRest : public testing::Test {
     // Lets the device rest as the host would once the speaker has been silent
     // from silent_ms on for long enough.
     void let_rest(uint64_t silent_ms) {
-        EXPECT_EQ(audio->rest(silent_ms + hosts::Audio::rest_after_ms), UINT64_MAX);
+        EXPECT_EQ(audio->rest(silent_ms + audio->rest_after_ms()), UINT64_MAX);
     }
 
     bool resting() const { return audio->device() == 0; }
@@ -140,10 +140,10 @@ TEST_F(AudioRest, ClosesOnlyOnceTheToneHasPlayedOutAndATonesOpensItAgain) {
     audio->speaker_changed(on, 440);
     EXPECT_EQ(audio->rest(on + 100), UINT64_MAX);  // sounding: nothing to wait for
     audio->speaker_changed(off, 0);
-    EXPECT_EQ(audio->rest(off), hosts::Audio::rest_after_ms);
-    EXPECT_EQ(audio->rest(off + 500), hosts::Audio::rest_after_ms - 500);
+    EXPECT_EQ(audio->rest(off), hosts::Audio::device_rest_after_ms);
+    EXPECT_EQ(audio->rest(off + 500), audio->rest_after_ms() - 500);
     // Asked to rest at once, with the tone's end still to come: it must play out first.
-    EXPECT_EQ(audio->rest(off + hosts::Audio::rest_after_ms), UINT64_MAX);
+    EXPECT_EQ(audio->rest(off + audio->rest_after_ms()), UINT64_MAX);
     ASSERT_TRUE(wait_until([&] { return resting(); }));
     EXPECT_GE(clock_ms(), static_cast<double>(off));
     EXPECT_EQ(SDL_GetAudioDeviceStatus(first), SDL_AUDIO_STOPPED);  // closed, not paused
@@ -386,6 +386,8 @@ TEST_F(PulseRest, TheSinkRunsAtAToneAndRestsWithTheStreamCorkedAfterTheSilence) 
         EXPECT_FALSE(audio->pulse()->corked());
         EXPECT_EQ(server->corked(), "no");
         audio->speaker_changed(t + 50, 0);
+        // A stream rests sooner than a device: corking costs nothing.
+        EXPECT_EQ(audio->rest(t + 50), hosts::Audio::stream_rest_after_ms);
         let_rest(t + 50);
         ASSERT_TRUE(wait_until([&] { return audio->pulse()->corked(); }));
         ASSERT_TRUE(wait_until([&] { return server->corked() == "yes"; })) << server->corked();

@@ -3,10 +3,9 @@
 // empty page (about:blank), an empty page with a timer at the tick rate
 // (18.2 Hz), and that page with a canvas drawn as often as the picture menu
 // changes its picture (6 times a second), each measured the same way over
-// the same span: all of
-// Chromium's processes together (utime + stime of /proc/PID/stat, summed
-// over the browser's process tree) and the page's thread (the renderers'
-// main threads, /proc/PID/task/TID/schedstat). It prints the differences in
+// the same span: all of Chromium's processes together (each thread's time in
+// ns from /proc/PID/task/TID/schedstat, over the browser's process tree) and
+// the page's thread (the renderers' main threads). It prints the differences in
 // percentage points and as ratios, the threads that cost most, the date, the
 // machine's load before and after and the viewport; and how late a speaker
 // change is heard (Web Audio's schedule and latencies).
@@ -24,7 +23,6 @@ const lib = require("./lib");
 const quick = process.argv.includes("--quick");
 const secondsArg = process.argv.find((a) => /^--seconds=\d+(\.\d+)?$/.test(a));
 const span_s = secondsArg ? Number(secondsArg.slice(10)) : Number(process.env.MIRABOO_BENCH_SECONDS || (quick ? 8 : 30));
-const ticks_per_s = Number(execFileSync("getconf", ["CLK_TCK"]).toString().trim()) || 100;
 const viewport = { width: 1280, height: 800 };
 
 // The fields of a /proc stat line after the command's name (field 3 on).
@@ -49,15 +47,10 @@ function descendants(root) {
   return found;
 }
 
-// A sample of the browser's tree: each process's CPU ticks (its threads,
-// those gone too), and each live thread's CPU time in ns with its name.
+// A sample of the browser's tree: each live thread's CPU time in ns with its name.
 function sample() {
-  const processes = {}, threads = {};
+  const threads = {};
   for (const pid of descendants(process.pid)) {
-    const stat = read(`/proc/${pid}/stat`);
-    if (!stat) continue;
-    const f = statFields(stat);
-    processes[pid] = Number(f[11]) + Number(f[12]);
     const type = /--type=([\w-]+)/.exec(read(`/proc/${pid}/cmdline`) || "");
     let tids = [];
     try { tids = fs.readdirSync(`/proc/${pid}/task`); } catch (err) { continue; }
@@ -70,32 +63,38 @@ function sample() {
       threads[`${pid}/${tid}`] = { name, ns: Number(sched.split(" ")[0]) };
     }
   }
-  return { processes, threads, wall_ms: Date.now() };
+  return threads;
 }
 
-// Percentages of one CPU between two samples: all processes (those alive at
-// the end; one that started in between counts whole), the page's thread, and
-// the threads by name.
-function usage(a, b) {
-  const wall_s = (b.wall_ms - a.wall_ms) / 1000;
-  let ticks = 0;
-  for (const pid of Object.keys(b.processes)) ticks += b.processes[pid] - (a.processes[pid] || 0);
+// Percentages of one CPU over a span of span_s: all of the browser's
+// threads, the page's thread, and the threads by name. Sampled every
+// sample_ms, so that threads that come and go (an audio device's) count too:
+// a thread first seen counts from its start, one gone loses at most its last
+// sample_ms.
+const sample_ms = 250;
+async function usage(page) {
   const byName = {};
-  for (const id of Object.keys(b.threads)) {
-    const t = b.threads[id], ns = t.ns - (a.threads[id] ? a.threads[id].ns : 0);
-    byName[t.name] = (byName[t.name] || 0) + ns;
+  let last = sample();
+  const start_ms = Date.now();
+  while (Date.now() - start_ms < span_s * 1000) {
+    await page.waitForTimeout(Math.min(sample_ms, span_s * 1000 - (Date.now() - start_ms)));
+    const now = sample();
+    for (const id of Object.keys(now)) {
+      const t = now[id];
+      byName[t.name] = (byName[t.name] || 0) + t.ns - (last[id] ? last[id].ns : 0);
+    }
+    last = now;
   }
+  const wall_s = (Date.now() - start_ms) / 1000;
   const percent = (ns) => (100 * ns) / 1e9 / wall_s;
   const top = Object.keys(byName).sort((x, y) => byName[y] - byName[x]).slice(0, 5)
     .filter((name) => byName[name] > 0).map((name) => `${name} ${percent(byName[name]).toFixed(2)}`);
-  return { all: (100 * ticks) / ticks_per_s / wall_s, page: percent(byName["renderer main"] || 0), top };
+  const all = Object.values(byName).reduce((sum, ns) => sum + ns, 0);
+  return { all: percent(all), page: percent(byName["renderer main"] || 0), top };
 }
 
 async function measure(page, label) {
-  const a = sample();
-  await page.waitForTimeout(span_s * 1000);
-  const b = sample();
-  const u = usage(a, b);
+  const u = await usage(page);
   console.log(`  ${label.padEnd(30)} all ${u.all.toFixed(2).padStart(5)} %  page thread ${u.page.toFixed(2).padStart(5)} %` +
               `  (most: ${u.top.join(", ")})`);
   return u;
@@ -151,6 +150,9 @@ lib.main("browser idle", async () => {
     await blank.waitForTimeout(20000);
     r.blank = await measure(blank, "about:blank");
     await blank.evaluate(() => { (function tick() { setTimeout(tick, 1000 / 18.2); })(); });
+    // The driver's first script in the tab is compiled on the renderer's
+    // worker threads for a second or two: not the timer's cost.
+    await blank.waitForTimeout(3000);
     r.timer = await measure(blank, "about:blank, 18.2 Hz timer");
     // What any page costs that changes a canvas as often as the picture
     // menu changes its picture (6 times a second): the browser draws a frame

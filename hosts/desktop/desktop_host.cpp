@@ -148,7 +148,7 @@ void SdlHost::wait_event(int timeout_ms) {
 void SdlHost::take_events() {
     const uint64_t now = real_ms();
     const bool pump = sleeps_on_x11()
-                          ? pump_due_ || pumped_ms_ == UINT64_MAX || now >= pumped_ms_ + pump_every_ms
+                          ? pump_due_ || now >= pumped_ms_ + pump_every_ms
                           : now != pumped_ms_;
     if (pump) {
         SDL_PumpEvents();

@@ -2,11 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+
+#include "hosts/desktop/loaded_symbol.h"
 
 namespace hosts {
 
@@ -34,13 +35,9 @@ void say_display_went_away() {
 
 void watch_x11_display() {
     if (!driver_is("x11")) return;
-    // SDL opened libX11 with its symbols kept to itself; this finds that copy.
-    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (!xlib) return;
     using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
-    auto set = reinterpret_cast<SetIoErrorHandler>(dlsym(xlib, "XSetIOErrorHandler"));
+    auto set = reinterpret_cast<SetIoErrorHandler>(loaded_symbol("libX11.so.6", "XSetIOErrorHandler"));
     if (set) set(end_on_lost_display);
-    dlclose(xlib);  // SDL's own reference keeps it loaded
 }
 
 bool display_gone(SDL_Window* window) {
@@ -48,15 +45,11 @@ bool display_gone(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WAYLAND) return false;
-    // A connection the compositor closed or broke keeps the error it failed
-    // with; libwayland-client is the copy SDL loaded.
-    void* wayland = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
-    if (!wayland) return false;
+    // A connection the compositor closed or broke keeps the error it failed with.
     using GetError = int (*)(void*);
-    auto get_error = reinterpret_cast<GetError>(dlsym(wayland, "wl_display_get_error"));
-    const bool gone = get_error && get_error(info.info.wl.display) != 0;
-    dlclose(wayland);  // SDL's own reference keeps it loaded
-    return gone;
+    auto get_error =
+        reinterpret_cast<GetError>(loaded_symbol("libwayland-client.so.0", "wl_display_get_error"));
+    return get_error && get_error(info.info.wl.display) != 0;
 }
 
 }  // namespace hosts

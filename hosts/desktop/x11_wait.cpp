@@ -1,8 +1,9 @@
 #include "hosts/desktop/x11_wait.h"
 
 #include <SDL_syswm.h>
-#include <dlfcn.h>
 #include <poll.h>
+
+#include "hosts/desktop/loaded_symbol.h"
 
 namespace hosts {
 
@@ -13,11 +14,7 @@ std::unique_ptr<X11Wait> X11Wait::open(SDL_Window* window) {
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 ||
         !info.info.x11.display)
         return nullptr;
-    // SDL opened libX11 with its symbols kept to itself; this finds that copy.
-    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (!xlib) return nullptr;
-    auto pending = reinterpret_cast<Pending>(dlsym(xlib, "XPending"));
-    dlclose(xlib);  // SDL's own reference keeps it loaded
+    auto pending = reinterpret_cast<Pending>(loaded_symbol("libX11.so.6", "XPending"));
     if (!pending) return nullptr;
     Display* display = info.info.x11.display;
     return std::unique_ptr<X11Wait>(new X11Wait(display, ConnectionNumber(display), pending));

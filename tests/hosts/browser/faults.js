@@ -26,15 +26,8 @@ lib.main("faults", async () => {
     const errors = [];
     page.on("pageerror", (e) => errors.push(String(e)));
     // A gamepad the test plugs in and pulls out; every audio context kept.
+    await lib.fakeGamepad(page, [0.5, -0.5]);
     await page.addInitScript(() => {
-      window.fakePad = { state: "none", reads: 0 };
-      const pad = { connected: true, axes: [0.5, -0.5], id: "fake",
-                    buttons: Array.from({ length: 16 }, () => ({ pressed: false })) };
-      navigator.getGamepads = () => {
-        ++window.fakePad.reads;
-        if (window.fakePad.state === "throws") throw new Error("no gamepads here");
-        return window.fakePad.state === "on" ? [pad] : [null];
-      };
       const Context = window.AudioContext;
       window.contexts = [];
       window.AudioContext = class extends Context {

@@ -14,27 +14,7 @@ lib.main("gamepad rest", async () => {
     const page = await browser.newPage();
     const errors = [];
     page.on("pageerror", (e) => errors.push(String(e)));
-    // A gamepad the test plugs in and pulls out; the calls asking for the
-    // gamepads counted, and the window's gamepad listeners.
-    await page.addInitScript(() => {
-      window.fakePad = { state: "none", reads: 0, listeners: 0 };
-      const pad = { connected: true, axes: [0, 0], id: "fake",
-                    buttons: Array.from({ length: 16 }, () => ({ pressed: false })) };
-      navigator.getGamepads = () => {
-        ++window.fakePad.reads;
-        return window.fakePad.state === "on" ? [pad] : [null];
-      };
-      const gamepadEvent = (type) => type === "gamepadconnected" || type === "gamepaddisconnected";
-      const add = window.addEventListener, remove = window.removeEventListener;
-      window.addEventListener = function (type, ...rest) {
-        if (this === window && gamepadEvent(type)) ++window.fakePad.listeners;
-        return add.call(this, type, ...rest);
-      };
-      window.removeEventListener = function (type, ...rest) {
-        if (this === window && gamepadEvent(type)) --window.fakePad.listeners;
-        return remove.call(this, type, ...rest);
-      };
-    });
+    await lib.fakeGamepad(page, [0, 0]);
     const pad = () => page.evaluate(() => Object.assign({}, window.fakePad));
     // Waits until the page listens for gamepads (listening) or not; the rest's
     // span (10 s between glances, 20 s after a key) gives the deadline.

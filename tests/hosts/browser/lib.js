@@ -158,6 +158,34 @@ async function screen(page) {
   return { width: s.width, height: s.height, data: Buffer.from(s.rgba, "base64") };
 }
 
+// A gamepad the test plugs in and pulls out, for the pages page loads from
+// now on: window.fakePad.state "on" (connected, its stick at axes),
+// "none" or "throws" (asking for the gamepads throws); window.fakePad.reads
+// counts the calls asking for them, window.fakePad.listeners the window's
+// gamepad listeners.
+function fakeGamepad(page, axes) {
+  return page.addInitScript((axes) => {
+    window.fakePad = { state: "none", reads: 0, listeners: 0 };
+    const pad = { connected: true, axes, id: "fake",
+                  buttons: Array.from({ length: 16 }, () => ({ pressed: false })) };
+    navigator.getGamepads = () => {
+      ++window.fakePad.reads;
+      if (window.fakePad.state === "throws") throw new Error("no gamepads here");
+      return window.fakePad.state === "on" ? [pad] : [null];
+    };
+    const gamepadEvent = (type) => type === "gamepadconnected" || type === "gamepaddisconnected";
+    const add = window.addEventListener, remove = window.removeEventListener;
+    window.addEventListener = function (type, ...rest) {
+      if (this === window && gamepadEvent(type)) ++window.fakePad.listeners;
+      return add.call(this, type, ...rest);
+    };
+    window.removeEventListener = function (type, ...rest) {
+      if (this === window && gamepadEvent(type)) --window.fakePad.listeners;
+      return remove.call(this, type, ...rest);
+    };
+  }, axes);
+}
+
 // Checks the tab's icon of the loaded page: one PNG of the size its link
 // states and at most 48 px (the browser sends it as the picture of the
 // page's sound whenever a sound starts, as large as it is); fetched within
@@ -197,4 +225,4 @@ function main(name, body) {
 }
 
 module.exports = { root, site, singleFile, clock, driver, launch, launchProfile, serve, tempDir, colours, storedSettings, check, waitFor,
-                   screen_ms, shows, screen, checkTabIcon, runNative, main };
+                   screen_ms, shows, screen, fakeGamepad, checkTabIcon, runNative, main };
